@@ -7,9 +7,10 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri
   libpng-dev libjpeg-dev nlohmann-json3-dev
   libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
-  libenet-dev libvorbis-dev
+  libvorbis-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth
+  iproute2 nftables
   desktop-file-utils appstream dpkg-dev file
 )
 missing=()

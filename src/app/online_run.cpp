@@ -10,6 +10,7 @@
 #include "fight/fighter_setup.h"
 #include "menus/options_menu.h"
 #include "platform/keys.h"
+#include "platform/udp_socket.h"
 #include "platform/window.h"
 #include "shell/game_state.h"
 #include "shell/presentation.h"
@@ -40,6 +41,7 @@ std::string endTitle(const OnlineSession& s) {
     case SessionEnd::Lost:
     case SessionEnd::Desync:
     case SessionEnd::PeerQuit:
+    case SessionEnd::Busy:
         return s.endText();
     default:
         return "";
@@ -51,6 +53,7 @@ int exitStatus(SessionEnd end) {
     case SessionEnd::Lost:
     case SessionEnd::Desync:
     case SessionEnd::Refused:
+    case SessionEnd::Busy:
         return 1;
     default:
         return 0;
@@ -84,6 +87,8 @@ OnlineMode::OnlineMode(const CommandLine& options) : options_(options) {}
 
 bool OnlineMode::open(std::string& error) {
     SessionOptions so;
+    addresses_ = localAddresses();
+    if (addresses_.size() > 3) addresses_.resize(3);
     session_ = std::make_unique<OnlineSession>();
     return sessionOptions(options_, so, error) && session_->open(so, error);
 }
@@ -162,7 +167,7 @@ void OnlineMode::playFrame(TickLoop& loop) {
         const long long tick = session.tick() + 1;
         loop.deliverScript(*this, tick);
         if (loop.runTick(tick, [&] { return session.frame(controls_.word(question_.open)); })) {
-            mostRolledBack_ = std::max(mostRolledBack_, session.rolledBack());
+            rolledBack_.add(session.rolledBack());
             lastTickMs_ = now;
         } else if (interrupted_ || stalled(now)) {
             showFrozen();
@@ -204,10 +209,15 @@ void OnlineMode::showFrozen() {
 
 void OnlineMode::drawWaiting() {
     if (!presenting()) return;
-    if (session_->phase() == OnlineSession::Phase::Waiting)
-        drawSessionScreen("AGUARDANDO OPONENTE",
-                          {"PORTA " + std::to_string(session_->port()), "", "ESC CANCELA"});
-    else
+    if (session_->phase() == OnlineSession::Phase::Waiting) {
+        std::vector<std::string> lines;
+        for (const std::string& a : addresses_)
+            lines.push_back(a + " : " + std::to_string(session_->port()));
+        lines.push_back("");
+        if (session_->joinsFailed() > 0) lines.push_back("UMA TENTATIVA DE ENTRAR FALHOU");
+        lines.push_back("ESC CANCELA");
+        drawSessionScreen("AGUARDANDO OPONENTE", lines);
+    } else
         drawSessionScreen(
             "CONECTANDO",
             {options_.joinAddress + " : " + std::to_string(options_.joinPort), "", "ESC CANCELA"});
@@ -228,13 +238,17 @@ void OnlineMode::endSession(TickLoop& loop) {
     if (played_) {
         const double seconds =
             playFrom_ ? std::max<double>(1, loopNowMs() - playFrom_) / 1000.0 : 1.0;
-        char line[300];
+        char line[400];
         std::snprintf(line, sizeof line,
-                      "online: sent %.0f bytes/s, received %.0f bytes/s, %s, "
-                      "at most %d ticks rolled back",
+                      "online: connected in %lld ms, sent %.0f bytes/s, received %.0f bytes/s, "
+                      "rolled back at most %d ticks (p99 %d), %s, %llu datagrams from others, "
+                      "%llu joins refused",
+                      static_cast<long long>(s.connectMs()),
                       static_cast<double>(s.bytesSent()) / seconds,
-                      static_cast<double>(s.bytesReceived()) / seconds,
-                      s.packetsDroppedText().c_str(), mostRolledBack_);
+                      static_cast<double>(s.bytesReceived()) / seconds, rolledBack_.most(),
+                      rolledBack_.percentile(99), s.packetsDroppedText().c_str(),
+                      static_cast<unsigned long long>(s.strangerDatagrams()),
+                      static_cast<unsigned long long>(s.joinsRefused()));
         loop.outputs().addStatsLine(line);
         loop.outputs().stopCounting();
     }

@@ -12,6 +12,7 @@
 #include "app/local_controls.h"
 #include "app/online_session.h"
 #include "app/play_mode.h"
+#include "app/rollback_tally.h"
 #include "shell/saved_state.h"
 
 class LocalPlay;
@@ -80,7 +81,8 @@ class OnlineMode : public PlayMode {
     std::unique_ptr<SavedState> beforeFrozen_;
     std::int64_t deadline_ = 0, playFrom_ = 0, lastTickMs_ = 0, messageUntil_ = 0;
     long long waitFrame_ = 1;
-    int mostRolledBack_ = 0;
+    RollbackTally rolledBack_;
+    std::vector<std::string> addresses_; // ours, for the waiting screen
     std::string messageTitle_;
     std::vector<std::string> messageLines_;
     int status_ = 0;

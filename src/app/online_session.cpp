@@ -41,8 +41,8 @@ std::string hex(std::uint64_t v) {
 } // namespace
 
 const char* sessionEndWord(SessionEnd end) {
-    static constexpr const char* words[] = {"none", "done",   "quit",    "peer-quit",
-                                            "lost", "desync", "refused", "title"};
+    static constexpr const char* words[] = {"none",   "done",    "quit",  "peer-quit", "lost",
+                                            "desync", "refused", "title", "busy"};
     return words[static_cast<std::size_t>(end)];
 }
 
@@ -77,6 +77,8 @@ void OnlineSession::beginPlay(int inputDelay) {
     core_ = std::make_unique<Rollback>(*game_, options_.host ? 0 : 1, inputDelay);
     options_.inputDelay = inputDelay;
     phase_ = Phase::Playing;
+    link_.lockSlot(true);
+    connectMs_ = nowMs_ - startedMs_;
     std::string error;
     const std::string path =
         options_.recordPath.empty() ? replaySpoolPath(error) : options_.recordPath;
@@ -87,31 +89,54 @@ void OnlineSession::beginPlay(int inputDelay) {
 
 void OnlineSession::poll(std::int64_t nowMs) {
     nowMs_ = nowMs;
-    if (lastHeardMs_ == 0) lastHeardMs_ = nowMs;
+    if (startedMs_ == 0) startedMs_ = lastHeardMs_ = nowMs;
     NetEvent e;
-    while (phase_ != Phase::Ended && link_.poll(e)) {
-        if (e.kind == NetEvent::Connected) {
-            heard(nowMs);
-            if (!options_.host) link_.send(NetChannel::Control, encodePacket(ourHello()));
-        } else if (e.kind == NetEvent::Disconnected) {
-            // A joiner that leaves before the start leaves the host waiting for another.
-            if (phase_ == Phase::Waiting) {
-                helloHeard_ = false;
-                continue;
-            }
-            if (peerDone_ && tickLimit_) continue;
-            finish(SessionEnd::Lost, "CONEXÃO PERDIDA");
-        } else {
-            heard(nowMs);
-            NetPacket p;
-            const PacketFault fault = decodePacket(e.bytes.data(), e.bytes.size(), p);
-            if (fault != PacketFault::None)
-                drop(fault);
-            else
-                receive(p);
-        }
+    while (phase_ != Phase::Ended && link_.poll(e)) onLinkEvent(e, nowMs);
+    // Anything at all from the peer, its link's own datagrams too, says it is there.
+    if (link_.heardCount() != heardCount_) {
+        heardCount_ = link_.heardCount();
+        heard(nowMs);
     }
     checkSilence(nowMs);
+}
+
+void OnlineSession::onLinkEvent(NetEvent& e, std::int64_t nowMs) {
+    switch (e.kind) {
+    case NetEvent::Connected:
+        if (options_.host) startedMs_ = nowMs;
+        if (!options_.host) link_.send(NetChannel::Control, encodePacket(ourHello()));
+        return;
+    case NetEvent::Busy:
+        return finish(SessionEnd::Busy, "PARTIDA EM ANDAMENTO");
+    case NetEvent::JoinRefused:
+        joinsRefused_ += 1;
+        std::fprintf(stderr, "torvel-arena: %s tried to join and was told a match is on\n",
+                     e.from.c_str());
+        return;
+    case NetEvent::Disconnected:
+        // A joiner that leaves before the start leaves the host waiting for another.
+        if (phase_ == Phase::Waiting) return joinFailed("left");
+        if (tickLimit_ && (peerDone_ || confirmed_ >= *tickLimit_)) return;
+        return finish(SessionEnd::Lost, "CONEXÃO PERDIDA");
+    case NetEvent::Received: {
+        NetPacket p;
+        const PacketFault fault = decodePacket(e.bytes.data(), e.bytes.size(), p);
+        if (fault != PacketFault::None)
+            drop(fault);
+        else
+            receive(p);
+        return;
+    }
+    }
+}
+
+// The host's slot is free again for the next joiner, and the waiting screen says a join
+// was tried.
+void OnlineSession::joinFailed(const std::string& why) {
+    helloHeard_ = false;
+    joinsFailed_ += 1;
+    std::fprintf(stderr, "torvel-arena: a join did not come to a match (%s); waiting for another\n",
+                 why.c_str());
 }
 
 void OnlineSession::heard(std::int64_t nowMs) {
@@ -126,17 +151,28 @@ void OnlineSession::heard(std::int64_t nowMs) {
 // the session. Before the start only a joiner that finds no host gives up.
 void OnlineSession::checkSilence(std::int64_t nowMs) {
     const std::int64_t silentMs = nowMs - lastHeardMs_;
+    const bool joined = link_.connected();
     if (phase_ == Phase::Playing) {
         if (!interrupted_ && silentMs >= linkInterruptMs) {
             interrupted_ = true;
             raise(LinkEvent::Interrupted);
         }
-        if (interrupted_ && silentMs > sessionSilenceLimitMs)
-            finish(SessionEnd::Lost, "CONEXÃO PERDIDA");
-    } else if (phase_ == Phase::Connecting && !link_.connected() &&
-               silentMs > sessionSilenceLimitMs) {
-        finish(SessionEnd::Lost, "NÃO FOI POSSÍVEL CONECTAR");
+        if (interrupted_ && silentMs > sessionSilenceLimitMs) lostBySilence(silentMs);
+    } else if (phase_ == Phase::Waiting && joined && silentMs > joinSilenceLimitMs) {
+        link_.release();
+        joinFailed("nothing heard from it for " + std::to_string(silentMs) + " ms");
+    } else if (phase_ == Phase::Connecting && silentMs > sessionSilenceLimitMs) {
+        if (joined)
+            lostBySilence(silentMs);
+        else
+            finish(SessionEnd::Lost, "NÃO FOI POSSÍVEL CONECTAR");
     }
+}
+
+void OnlineSession::lostBySilence(std::int64_t silentMs) {
+    std::fprintf(stderr, "torvel-arena: nothing heard from the other side for %.1f s\n",
+                 static_cast<double>(silentMs) / 1000.0);
+    finish(SessionEnd::Lost, "CONEXÃO PERDIDA");
 }
 
 void OnlineSession::raise(LinkEvent e) {

@@ -18,7 +18,17 @@
 #include "app/time_sync.h"
 #include "platform/net.h"
 
-enum class SessionEnd : std::uint8_t { None, Done, Quit, PeerQuit, Lost, Desync, Refused, Title };
+enum class SessionEnd : std::uint8_t {
+    None,
+    Done,
+    Quit,
+    PeerQuit,
+    Lost,
+    Desync,
+    Refused,
+    Title,
+    Busy, // the host has a session running
+};
 // The word of the trace's "net end" line: "done", "quit", "peer-quit", ...
 const char* sessionEndWord(SessionEnd end);
 
@@ -37,6 +47,8 @@ struct SessionOptions {
 constexpr std::int64_t linkInterruptMs = 500;
 // A peer silent this long ends the session.
 constexpr std::int64_t sessionSilenceLimitMs = 5000;
+// A joiner silent this long before the start lets the host's slot go to another.
+constexpr std::int64_t joinSilenceLimitMs = 2000;
 
 // What the session tells the run of its link, in play.
 enum class LinkEvent : std::uint8_t {
@@ -77,8 +89,16 @@ class OnlineSession {
     int frameStretchMs() const;
     // The link's changes since the last call, oldest first; none when there are no more.
     std::optional<LinkEvent> nextEvent();
-    std::uint64_t bytesSent() const { return link_.bytesSent(); }
-    std::uint64_t bytesReceived() const { return link_.bytesReceived(); }
+    // Every byte of every datagram, the link's own included.
+    std::uint64_t bytesSent() const { return link_.wireBytesSent(); }
+    std::uint64_t bytesReceived() const { return link_.wireBytesReceived(); }
+    // Milliseconds from the joiner's first call, or the host's first word from it, to play.
+    std::int64_t connectMs() const { return connectMs_; }
+    // Datagrams at our port that were not the link's, and joiners told the host is busy.
+    std::uint64_t strangerDatagrams() const { return link_.strangerDatagrams(); }
+    std::uint64_t joinsRefused() const { return joinsRefused_; }
+    // Host, waiting: joins that began and did not come to a session.
+    int joinsFailed() const { return joinsFailed_; }
     std::uint64_t packetsDropped() const;
     // The same in words for --stats, by why: "dropped 7 packets (6 short, 1 out of phase)".
     std::string packetsDroppedText() const;
@@ -111,7 +131,10 @@ class OnlineSession {
     void writeDesyncDump();
     void drop(PacketFault fault) { dropped_[static_cast<std::size_t>(fault)] += 1; }
     void heard(std::int64_t nowMs);
+    void onLinkEvent(NetEvent& e, std::int64_t nowMs);
+    void joinFailed(const std::string& why);
     void checkSilence(std::int64_t nowMs);
+    void lostBySilence(std::int64_t silentMs);
     void raise(LinkEvent e);
 
     SessionOptions options_;
@@ -123,7 +146,10 @@ class OnlineSession {
     bool helloHeard_ = false;
     bool peerDone_ = false;
     std::optional<std::uint32_t> tickLimit_;
-    std::int64_t lastHeardMs_ = 0, nowMs_ = 0;
+    std::int64_t lastHeardMs_ = 0, nowMs_ = 0, startedMs_ = 0;
+    std::int64_t connectMs_ = 0;
+    std::uint64_t heardCount_ = 0, joinsRefused_ = 0;
+    int joinsFailed_ = 0;
     bool interrupted_ = false;
     std::deque<LinkEvent> events_;
 

@@ -56,7 +56,6 @@ class NullGfx final : public Gfx {
   protected:
     void loadBackendMatrix(GL::Enum, const Matrix&) override {}
 
-
   private:
     unsigned int lastTexture = 0;
     unsigned int lastList = 0;

@@ -1,91 +1,240 @@
 #include "platform/net.h"
 
-#include <enet/enet.h>
-
 #include <algorithm>
-#include <charconv>
 #include <chrono>
-#include <cstdlib>
+#include <deque>
+#include <random>
+#include <thread>
+
+#include "platform/net_wire.h"
+#include "platform/reliable_stream.h"
 
 namespace {
 
-constexpr std::size_t channelCount = 2;
-
-// ENet's global set-up, once for the process.
-bool enetReady() {
-    static const bool ready = [] {
-        if (enet_initialize() != 0) return false;
-        std::atexit(enet_deinitialize);
-        return true;
-    }();
-    return ready;
-}
-
-} // namespace
-
-struct NetLink::Impl {
-    ENetHost* host = nullptr;
-    ENetPeer* peer = nullptr;
-    bool up = false;
-    std::uint64_t sent = 0, received = 0;
-
-    struct Held {
-        std::int64_t dueMs;
-        NetChannel channel;
-        std::vector<std::uint8_t> bytes;
-    };
-    NetConditions conditions;
-    std::vector<Held> held;
-    std::int64_t lastControlDue = 0;
-    std::uint32_t draws = 0x2545F491u;
-
-    int draw(int n) {
-        draws = draws * 1664525u + 1013904223u;
-        return n <= 0 ? 0 : static_cast<int>((draws >> 8) % static_cast<std::uint32_t>(n));
-    }
-    bool sendNow(NetChannel channel, const std::vector<std::uint8_t>& bytes);
-    void sendDue(bool all);
-};
-
-namespace {
+// A joiner asks again this often until the host answers.
+constexpr std::int64_t joinEveryMs = 150;
+// A link with nothing else to send says it is there this often.
+constexpr std::int64_t keepAliveMs = 100;
+// The most datagrams read in one poll, so that a flood cannot hold the game.
+constexpr int mostReadsPerPoll = 4096;
+// A refused joiner is reported again after this long.
+constexpr std::int64_t refusedReportMs = 5000;
 
 std::int64_t nowMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
 }
 
+bool isData(WireKind k) {
+    return k == WireKind::Unreliable || k == WireKind::Reliable || k == WireKind::Ack;
+}
+
 } // namespace
 
-bool parseNetConditions(const std::string& text, NetConditions& out, std::string& error) {
-    out = NetConditions{};
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t end = std::min(text.find(',', pos), text.size());
-        const std::string item = text.substr(pos, end - pos);
-        const std::size_t eq = item.find('=');
-        int value = -1;
-        if (eq != std::string::npos) {
-            const std::string number = item.substr(eq + 1);
-            auto [p, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
-            if (ec != std::errc() || p != number.data() + number.size()) value = -1;
-        }
-        const std::string key = eq == std::string::npos ? item : item.substr(0, eq);
-        int* field = key == "delay"     ? &out.delayMs
-                     : key == "jitter"  ? &out.jitterMs
-                     : key == "loss"    ? &out.lossPercent
-                     : key == "dup"     ? &out.duplicatePercent
-                     : key == "reorder" ? &out.reorderPercent
-                                        : nullptr;
-        const int most = field == &out.delayMs || field == &out.jitterMs ? 5000 : 100;
-        if (!field || value < 0 || value > most) {
-            error = "--net-sim wants delay=MS,jitter=MS,loss=PCT,dup=PCT,reorder=PCT, not '" +
-                    item + "'";
-            return false;
-        }
-        *field = value;
-        pos = end + 1;
+struct NetLink::Impl {
+    UdpSocket socket;
+    BadLine line;
+    bool hosting = false, joining = false, up = false, locked = false, busyHeard = false;
+    NetAddress peer;
+    std::uint32_t connection = 0;
+    ReliableSender out;
+    ReliableReceiver in;
+    bool inBroken = false, ackOwed = false;
+    std::deque<NetEvent> events;
+
+    bool stampHeard = false;
+    std::uint16_t peerStamp = 0;
+    std::int64_t peerStampAt = 0;
+    double smoothedRtt = 0;
+    bool rttKnown = false;
+    std::int64_t lastSendMs = 0, lastJoinMs = 0;
+    NetAddress lastRefused;
+    std::int64_t lastRefusedMs = 0;
+
+    std::uint64_t heard = 0, strangers = 0;
+    std::uint64_t sent = 0, received = 0, wireSent = 0, wireReceived = 0;
+
+    void startPeer(const NetAddress& address, std::uint32_t id);
+    int retryMs() const;
+    void sendTo(const NetAddress& to, Wire w, std::int64_t now);
+    // Puts a datagram on the socket, counted.
+    BadLine::Send transmit();
+    void sendControl(WireKind kind, const NetAddress& to, std::uint32_t id, std::int64_t now) {
+        Wire w;
+        w.kind = kind;
+        w.connection = id;
+        sendTo(to, w, now);
     }
-    return true;
+    void service(std::int64_t now);
+    void receiveAll(std::int64_t now);
+    void onDatagram(const Wire& w, const NetAddress& from, std::int64_t now);
+    void onHostJoin(const Wire& w, const NetAddress& from, std::int64_t now);
+    void onData(const Wire& w, std::int64_t now);
+    void peerLeft();
+};
+
+void NetLink::Impl::startPeer(const NetAddress& address, std::uint32_t id) {
+    peer = address;
+    connection = id;
+    out = ReliableSender{};
+    in = ReliableReceiver{};
+    inBroken = ackOwed = stampHeard = rttKnown = false;
+}
+
+// The base wait before a fragment is sent again: a little over the round trip.
+int NetLink::Impl::retryMs() const {
+    if (!rttKnown) return 200;
+    return std::clamp(static_cast<int>(smoothedRtt * 1.5) + 25, 50, 500);
+}
+
+void NetLink::Impl::sendTo(const NetAddress& to, Wire w, std::int64_t now) {
+    if (isData(w.kind)) {
+        w.ack.next = in.next();
+        w.ack.received = in.receivedBits();
+        w.ack.stamp = static_cast<std::uint16_t>(now);
+        if (stampHeard) {
+            w.ack.echo = peerStamp;
+            w.ack.hold =
+                static_cast<std::uint16_t>(std::min<std::int64_t>(now - peerStampAt, 0xFFFE));
+        }
+        ackOwed = false;
+        lastSendMs = now;
+    }
+    line.send(now, to, encodeWire(w), transmit());
+}
+
+BadLine::Send NetLink::Impl::transmit() {
+    return [this](const NetAddress& a, const std::vector<std::uint8_t>& bytes) {
+        if (socket.sendTo(a, bytes.data(), bytes.size())) wireSent += bytes.size();
+    };
+}
+
+void NetLink::Impl::service(std::int64_t now) {
+    line.sendDue(now, false, transmit());
+    if (joining && !up && !busyHeard && now - lastJoinMs >= joinEveryMs) {
+        lastJoinMs = now;
+        sendControl(WireKind::Join, peer, connection, now);
+    }
+    if (!up) return;
+    out.sendDue(now, retryMs(),
+                [&](std::uint32_t seq, bool last, const std::vector<std::uint8_t>& b) {
+                    Wire w;
+                    w.kind = WireKind::Reliable;
+                    w.connection = connection;
+                    w.seq = seq;
+                    w.last = last;
+                    w.payload = b.data();
+                    w.size = b.size();
+                    sendTo(peer, w, now);
+                });
+    if (ackOwed || now - lastSendMs >= keepAliveMs)
+        sendControl(WireKind::Ack, peer, connection, now);
+}
+
+void NetLink::Impl::receiveAll(std::int64_t now) {
+    std::vector<std::uint8_t> bytes;
+    NetAddress from;
+    for (int n = 0; n < mostReadsPerPoll && socket.receive(bytes, from); ++n) {
+        wireReceived += bytes.size();
+        Wire w;
+        if (!decodeWire(bytes.data(), bytes.size(), w)) {
+            ++strangers;
+            continue;
+        }
+        onDatagram(w, from, now);
+    }
+}
+
+void NetLink::Impl::onDatagram(const Wire& w, const NetAddress& from, std::int64_t now) {
+    const bool ours = (up || joining) && from == peer && w.connection == connection;
+    if (hosting && !ours && w.kind == WireKind::Join) return onHostJoin(w, from, now);
+    if (!ours || inBroken) {
+        ++strangers;
+        return;
+    }
+    ++heard;
+    switch (w.kind) {
+    case WireKind::Join:
+        if (hosting) sendControl(WireKind::Accept, peer, connection, now);
+        return;
+    case WireKind::Busy:
+        if (hosting || up || busyHeard) return;
+        busyHeard = true;
+        events.push_back({NetEvent::Busy, NetChannel::Control, {}, {}});
+        return;
+    case WireKind::Close:
+        if (up) peerLeft();
+        return;
+    default: // Accept and the data kinds
+        if (hosting) {
+            if (isData(w.kind)) onData(w, now);
+            return;
+        }
+        // The host's first data may overtake its lost answer: either says the slot is ours.
+        if (!up && !busyHeard) {
+            up = true;
+            events.push_back({NetEvent::Connected, NetChannel::Control, {}, {}});
+        }
+        if (up && isData(w.kind)) onData(w, now);
+        return;
+    }
+}
+
+// One peer at a time: another joiner waits unanswered until the slot is free, or is told
+// the host is busy once the session has started.
+void NetLink::Impl::onHostJoin(const Wire& w, const NetAddress& from, std::int64_t now) {
+    if (!up) {
+        startPeer(from, w.connection);
+        up = true;
+        ++heard;
+        sendControl(WireKind::Accept, peer, connection, now);
+        events.push_back({NetEvent::Connected, NetChannel::Control, {}, {}});
+        return;
+    }
+    if (!locked) return;
+    sendControl(WireKind::Busy, from, w.connection, now);
+    if (from == lastRefused && now - lastRefusedMs < refusedReportMs) return;
+    lastRefused = from;
+    lastRefusedMs = now;
+    events.push_back({NetEvent::JoinRefused, NetChannel::Control, {}, from.text()});
+}
+
+void NetLink::Impl::onData(const Wire& w, std::int64_t now) {
+    out.acknowledge(w.ack);
+    if (w.ack.hold != netNoEcho) {
+        const int sample =
+            static_cast<std::uint16_t>(static_cast<std::uint16_t>(now) - w.ack.echo) -
+            static_cast<int>(w.ack.hold);
+        if (sample >= 0 && sample < 10000) {
+            smoothedRtt = rttKnown ? (7 * smoothedRtt + sample) / 8 : sample;
+            rttKnown = true;
+        }
+    }
+    stampHeard = true;
+    peerStamp = w.ack.stamp;
+    peerStampAt = now;
+    if (w.kind == WireKind::Unreliable) {
+        received += w.size;
+        events.push_back({NetEvent::Received,
+                          NetChannel::Inputs,
+                          std::vector<std::uint8_t>(w.payload, w.payload + w.size),
+                          {}});
+    } else if (w.kind == WireKind::Reliable) {
+        ackOwed = true;
+        std::vector<std::vector<std::uint8_t>> done;
+        if (!in.take(w.seq, w.last, w.payload, w.size, done)) inBroken = true;
+        for (auto& message : done) {
+            received += message.size();
+            events.push_back({NetEvent::Received, NetChannel::Control, std::move(message), {}});
+        }
+    }
+}
+
+void NetLink::Impl::peerLeft() {
+    up = false;
+    joining = false;
+    if (hosting) startPeer({}, 0);
+    events.push_back({NetEvent::Disconnected, NetChannel::Control, {}, {}});
 }
 
 NetLink::NetLink() : impl_(std::make_unique<Impl>()) {}
@@ -95,141 +244,86 @@ NetLink::~NetLink() {
 }
 
 bool NetLink::host(std::uint16_t port, std::string& error) {
-    if (!enetReady()) {
-        error = "the network cannot be started";
-        return false;
-    }
-    ENetAddress address{};
-    address.host = ENET_HOST_ANY;
-    address.port = port;
-    impl_->host = enet_host_create(&address, 1, channelCount, 0, 0);
-    if (!impl_->host) {
-        error = "cannot listen on port " + std::to_string(port);
-        return false;
-    }
-    return true;
+    impl_->hosting = true;
+    return impl_->socket.open(port, error);
 }
 
 bool NetLink::join(const std::string& name, std::uint16_t port, std::string& error) {
-    if (!enetReady()) {
-        error = "the network cannot be started";
-        return false;
-    }
-    ENetAddress address{};
-    if (enet_address_set_host(&address, name.c_str()) != 0) {
-        error = "unknown address " + name;
-        return false;
-    }
-    address.port = port;
-    impl_->host = enet_host_create(nullptr, 1, channelCount, 0, 0);
-    if (!impl_->host) {
-        error = "cannot open a network socket";
-        return false;
-    }
-    impl_->peer = enet_host_connect(impl_->host, &address, channelCount, 0);
-    if (!impl_->peer) {
-        error = "cannot connect to " + name + ":" + std::to_string(port);
-        return false;
-    }
+    Impl& i = *impl_;
+    NetAddress to;
+    if (!resolveAddress(name, port, to, error) || !i.socket.open(0, error)) return false;
+    std::random_device random;
+    std::uint32_t id = 0;
+    while (id == 0) id = random();
+    i.startPeer(to, id);
+    i.joining = true;
+    i.service(nowMs());
     return true;
 }
 
 std::uint16_t NetLink::localPort() const {
-    if (!impl_->host) return 0;
-    ENetAddress address{};
-    if (enet_socket_get_address(impl_->host->socket, &address) != 0) return 0;
-    return address.port;
+    return impl_->socket.localPort();
 }
 
 bool NetLink::connected() const {
     return impl_->up;
 }
 
-bool NetLink::poll(NetEvent& out) {
-    if (!impl_->host) return false;
-    impl_->sendDue(false);
-    ENetEvent e;
-    while (enet_host_service(impl_->host, &e, 0) > 0) {
-        switch (e.type) {
-        case ENET_EVENT_TYPE_CONNECT:
-            impl_->peer = e.peer;
-            impl_->up = true;
-            out = NetEvent{NetEvent::Connected, NetChannel::Control, {}};
-            return true;
-        case ENET_EVENT_TYPE_DISCONNECT:
-            if (e.peer != impl_->peer) continue;
-            impl_->peer = nullptr;
-            impl_->up = false;
-            out = NetEvent{NetEvent::Disconnected, NetChannel::Control, {}};
-            return true;
-        case ENET_EVENT_TYPE_RECEIVE: {
-            const bool fromPeer = e.peer == impl_->peer && e.channelID < channelCount;
-            if (fromPeer) {
-                out.kind = NetEvent::Received;
-                out.channel = static_cast<NetChannel>(e.channelID);
-                out.bytes.assign(e.packet->data, e.packet->data + e.packet->dataLength);
-                impl_->received += e.packet->dataLength;
-            }
-            enet_packet_destroy(e.packet);
-            if (fromPeer) return true;
-            continue;
-        }
-        default:
-            continue;
-        }
+bool NetLink::poll(NetEvent& event) {
+    Impl& i = *impl_;
+    if (!i.socket.isOpen()) return false;
+    if (i.events.empty()) {
+        const std::int64_t now = nowMs();
+        i.receiveAll(now);
+        i.service(now);
     }
-    return false;
-}
-
-bool NetLink::Impl::sendNow(NetChannel channel, const std::vector<std::uint8_t>& bytes) {
-    if (!up || !peer) return false;
-    const enet_uint32 flags =
-        channel == NetChannel::Inputs ? ENET_PACKET_FLAG_UNSEQUENCED : ENET_PACKET_FLAG_RELIABLE;
-    ENetPacket* packet = enet_packet_create(bytes.data(), bytes.size(), flags);
-    if (!packet) return false;
-    if (enet_peer_send(peer, static_cast<enet_uint8>(channel), packet) != 0) {
-        enet_packet_destroy(packet);
-        return false;
-    }
-    enet_host_flush(host);
-    sent += bytes.size();
+    if (i.events.empty()) return false;
+    event = std::move(i.events.front());
+    i.events.pop_front();
     return true;
 }
 
-// Held packets go out when due, in the order they fall due.
-void NetLink::Impl::sendDue(bool all) {
-    const std::int64_t now = nowMs();
-    std::stable_sort(held.begin(), held.end(),
-                     [](const Held& a, const Held& b) { return a.dueMs < b.dueMs; });
-    std::size_t n = 0;
-    while (n < held.size() && (all || held[n].dueMs <= now)) {
-        sendNow(held[n].channel, held[n].bytes);
-        ++n;
-    }
-    held.erase(held.begin(), held.begin() + static_cast<std::ptrdiff_t>(n));
-}
-
-// The reliable channel is ENet's own to repair: only its delay is simulated.
 bool NetLink::send(NetChannel channel, const std::vector<std::uint8_t>& bytes) {
     Impl& i = *impl_;
-    if (!i.up || !i.peer) return false;
-    if (!i.conditions.any()) return i.sendNow(channel, bytes);
-    const bool inputs = channel == NetChannel::Inputs;
-    if (inputs && i.draw(100) < i.conditions.lossPercent) return true;
-    const int copies = inputs && i.draw(100) < i.conditions.duplicatePercent ? 2 : 1;
-    for (int c = 0; c < copies; ++c) {
-        std::int64_t due = nowMs() + i.conditions.delayMs + i.draw(i.conditions.jitterMs + 1);
-        if (inputs && i.draw(100) < i.conditions.reorderPercent) due += 1 + i.draw(50);
-        // Control messages keep their order.
-        if (!inputs) due = i.lastControlDue = std::max(due, i.lastControlDue);
-        i.held.push_back({due, channel, bytes});
+    if (!i.up) return false;
+    const std::int64_t now = nowMs();
+    i.sent += bytes.size();
+    if (channel == NetChannel::Control) {
+        i.out.queue(bytes);
+        i.service(now);
+        return true;
     }
-    i.sendDue(false);
+    Wire w;
+    w.kind = WireKind::Unreliable;
+    w.connection = i.connection;
+    w.payload = bytes.data();
+    w.size = bytes.size();
+    i.sendTo(i.peer, w, now);
     return true;
 }
 
 void NetLink::setConditions(const NetConditions& conditions) {
-    impl_->conditions = conditions;
+    impl_->line.setConditions(conditions);
+}
+
+void NetLink::lockSlot(bool locked) {
+    impl_->locked = locked;
+}
+
+void NetLink::release() {
+    Impl& i = *impl_;
+    if (!i.hosting || !i.up) return;
+    i.sendControl(WireKind::Close, i.peer, i.connection, nowMs());
+    i.up = false;
+    i.startPeer({}, 0);
+}
+
+std::uint64_t NetLink::heardCount() const {
+    return impl_->heard;
+}
+
+std::uint64_t NetLink::strangerDatagrams() const {
+    return impl_->strangers;
 }
 
 std::uint64_t NetLink::bytesSent() const {
@@ -240,33 +334,31 @@ std::uint64_t NetLink::bytesReceived() const {
     return impl_->received;
 }
 
-std::uint32_t NetLink::roundTripMs() const {
-    return impl_->peer ? impl_->peer->roundTripTime : 0;
+std::uint64_t NetLink::wireBytesSent() const {
+    return impl_->wireSent;
 }
 
-// What is still held by the simulated line goes out now; the peer is then told goodbye
-// after everything reliable already sent, given up to a second to answer.
+std::uint64_t NetLink::wireBytesReceived() const {
+    return impl_->wireReceived;
+}
+
+std::uint32_t NetLink::roundTripMs() const {
+    return impl_->rttKnown ? static_cast<std::uint32_t>(impl_->smoothedRtt + 0.5) : 0;
+}
+
 void NetLink::close(bool peerAlive) {
-    if (!impl_->host) return;
-    impl_->sendDue(true);
-    if (impl_->peer && impl_->up && !peerAlive) {
-        enet_peer_disconnect_now(impl_->peer, 0);
-        enet_host_flush(impl_->host);
-    } else if (impl_->peer && impl_->up) {
-        enet_peer_disconnect_later(impl_->peer, 0);
-        const std::int64_t until = nowMs() + 1000;
-        ENetEvent e;
-        bool gone = false;
-        while (!gone && nowMs() < until) {
-            if (enet_host_service(impl_->host, &e, 10) <= 0) continue;
-            if (e.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(e.packet);
-            gone = e.type == ENET_EVENT_TYPE_DISCONNECT;
-        }
-        if (!gone) enet_peer_disconnect_now(impl_->peer, 0);
-        enet_host_flush(impl_->host);
+    Impl& i = *impl_;
+    if (!i.socket.isOpen()) return;
+    const std::int64_t until = nowMs() + 1000;
+    while (i.up && peerAlive && !i.out.idle() && nowMs() < until) {
+        i.receiveAll(nowMs());
+        i.service(nowMs());
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    enet_host_destroy(impl_->host);
-    impl_->host = nullptr;
-    impl_->peer = nullptr;
-    impl_->up = false;
+    if (i.up)
+        for (int n = 0; n < 2; ++n) i.sendControl(WireKind::Close, i.peer, i.connection, nowMs());
+    i.line.sendDue(nowMs(), true, i.transmit());
+    i.socket.close();
+    i.up = i.joining = false;
+    i.events.clear();
 }

@@ -1,6 +1,7 @@
-// UDP sessions through ENet, for online play: one peer, two channels. Channel 0 carries
-// inputs unsequenced and unreliable (a lost one is sent again in the next packet);
-// channel 1 carries the session's control messages, reliable and in order.
+// The link of an online session over UDP: one peer, two channels. Inputs go unreliable (a
+// lost one is sent again in the next packet); control messages go reliable and in order,
+// sent again until acknowledged, never given up on. The link never ends a session by a
+// timeout of its own: it says what it hears, and the session judges the silence.
 #pragma once
 
 #include <cstdint>
@@ -8,25 +9,22 @@
 #include <string>
 #include <vector>
 
+#include "platform/bad_line.h"
+
 enum class NetChannel : std::uint8_t { Inputs = 0, Control = 1 };
 
 struct NetEvent {
-    enum Kind { Connected, Received, Disconnected } kind = Received;
+    enum Kind {
+        Connected,
+        Received,
+        Disconnected, // the peer said it left
+        Busy,         // joiner: the host has a session running
+        JoinRefused,  // host: another player tried to join while the slot was locked
+    } kind = Received;
     NetChannel channel = NetChannel::Inputs;
     std::vector<std::uint8_t> bytes;
+    std::string from; // JoinRefused: the address that tried
 };
-
-// A bad line for testing (--net-sim), applied to the packets this side sends: each is
-// held `delayMs` plus up to `jitterMs`, lost, sent twice, or held back behind the next
-// one, with the given chances in percent.
-struct NetConditions {
-    int delayMs = 0, jitterMs = 0, lossPercent = 0, duplicatePercent = 0, reorderPercent = 0;
-    bool any() const {
-        return delayMs || jitterMs || lossPercent || duplicatePercent || reorderPercent;
-    }
-};
-// "delay=60,jitter=30,loss=10,dup=0,reorder=0": any of the five, in any order.
-bool parseNetConditions(const std::string& text, NetConditions& out, std::string& error);
 
 class NetLink {
   public:
@@ -35,9 +33,10 @@ class NetLink {
     NetLink(const NetLink&) = delete;
     NetLink& operator=(const NetLink&) = delete;
 
-    // Listens on `port` (0: any free port) for one peer; a second one is refused.
+    // Listens on `port` (0: any free port) for one peer.
     bool host(std::uint16_t port, std::string& error);
-    // Connects to address:port; Connected comes from poll once the peer answers.
+    // Asks address:port to join, again and again until it answers; Connected comes from
+    // poll once it has.
     bool join(const std::string& address, std::uint16_t port, std::string& error);
     std::uint16_t localPort() const;
     bool connected() const;
@@ -45,13 +44,27 @@ class NetLink {
     bool poll(NetEvent& event);
     bool send(NetChannel channel, const std::vector<std::uint8_t>& bytes);
     void setConditions(const NetConditions& conditions);
-    // Bytes of the game's packets sent and received so far (ENet's own headers apart).
+
+    // Host: while locked, another joiner is told Busy; while open it is not answered
+    // until the slot is free.
+    void lockSlot(bool locked);
+    // Host: lets the peer go (it is told) and waits for another.
+    void release();
+
+    // Datagrams of the link heard from the peer so far, of any kind.
+    std::uint64_t heardCount() const;
+    // Datagrams that were not the link's: from others, or not readable.
+    std::uint64_t strangerDatagrams() const;
+    // Bytes of the game's messages sent and received so far.
     std::uint64_t bytesSent() const;
     std::uint64_t bytesReceived() const;
-    // The peer's round-trip time as ENet measures it, in milliseconds.
+    // Bytes of every datagram, the link's own headers, acknowledgements and repeats too.
+    std::uint64_t wireBytesSent() const;
+    std::uint64_t wireBytesReceived() const;
+    // The round trip to the peer, smoothed, in milliseconds.
     std::uint32_t roundTripMs() const;
-    // Says goodbye to the peer after everything sent so far and closes; a peer that is
-    // gone (`peerAlive` false) is not waited for.
+    // Says goodbye after everything reliable sent so far has been acknowledged (waiting up
+    // to a second) and closes; a peer that is gone (`peerAlive` false) is not waited for.
     void close(bool peerAlive = true);
 
   private:

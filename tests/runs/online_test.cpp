@@ -25,6 +25,8 @@
 #include "app/net_packets.h"
 #include "game_runner.h"
 #include "platform/net.h"
+#include "platform/net_wire.h"
+#include "platform/udp_socket.h"
 
 namespace {
 
@@ -118,7 +120,7 @@ void expectAgreement(const std::string& dir, const Pair& p, int ticks) {
     EXPECT_EQ(a, b) << "both sides' replays of the session";
     const GameRun replay = runGame("--headless --replay " + dir + "/host.tvr");
     EXPECT_EQ(replay.out, "replay ok " + std::to_string(ticks) + " ticks\n") << replay.err;
-    EXPECT_NE(p.host.out.find("online: sent"), std::string::npos);
+    EXPECT_NE(p.host.out.find("online: connected in "), std::string::npos) << p.host.out;
 }
 
 } // namespace
@@ -136,6 +138,54 @@ TEST(OnlinePlay, TwoSidesThroughADuplicatingReorderingLineWithNoDelayAgree) {
     const Pair p =
         playPair(dir, testPort(1), ticks, "delay=30,jitter=20,loss=5,dup=20,reorder=20", 0);
     expectAgreement(dir, p, ticks);
+}
+
+// The bad line loses the link's own datagrams too — joins, answers, acknowledgements —
+// both ways: at about the loss of two home routers that each lose 15 %, the session still
+// ends only when it is done.
+TEST(OnlinePlay, TwoSidesThroughAHeavyLossOfEveryDatagramAgree) {
+    const std::string dir = scratchDir("online-heavy");
+    const int ticks = 600;
+    const Pair p = playPair(dir, testPort(6), ticks, "delay=15,jitter=10,loss=28", 2);
+    expectAgreement(dir, p, ticks);
+}
+
+// A join that stops half-way (it was answered, then nothing more came) holds the host's
+// slot only for a moment: the next joiner gets in and the session plays.
+TEST(OnlinePlay, AHalfOpenJoinFreesTheHostsSlotForTheNext) {
+    const std::string dir = scratchDir("online-half-open");
+    const int ticks = 200;
+    const std::uint16_t port = testPort(7);
+    std::ofstream(dir + "/host.txt") << hostStartup;
+    BackgroundGame host("--host " + std::to_string(port) + " --headless --trace --ticks " +
+                        std::to_string(ticks) + " --script " + dir + "/host.txt");
+    usleep(300 * 1000);
+    UdpSocket half;
+    std::string error;
+    ASSERT_TRUE(half.open(0, error)) << error;
+    Wire join;
+    join.kind = WireKind::Join;
+    join.connection = 77;
+    const std::vector<std::uint8_t> bytes = encodeWire(join);
+    bool answered = false;
+    for (int tries = 0; tries < 50 && !answered; ++tries) {
+        half.sendTo({0x7F000001, port}, bytes.data(), bytes.size());
+        usleep(100 * 1000);
+        std::vector<std::uint8_t> reply;
+        NetAddress from;
+        Wire w;
+        while (half.receive(reply, from))
+            answered |= decodeWire(reply.data(), reply.size(), w) && w.kind == WireKind::Accept;
+    }
+    ASSERT_TRUE(answered) << "the host took the half-open join";
+    BackgroundGame joiner("--join 127.0.0.1:" + std::to_string(port) +
+                          " --headless --trace --ticks " + std::to_string(ticks));
+    const GameRun j = joiner.finish(30000);
+    const GameRun h = host.finish(10000);
+    EXPECT_EQ(j.status, 0) << j.err;
+    EXPECT_EQ(h.status, 0) << h.err;
+    EXPECT_NE(j.out.find(" net end done"), std::string::npos) << j.out << j.err;
+    EXPECT_NE(h.err.find("a join did not come to a match"), std::string::npos) << h.err;
 }
 
 // A joiner stopped for a second and a half mid-match: the host's link is interrupted,
@@ -324,7 +374,8 @@ bool sendInputsUntil(FakePeer& side, std::uint32_t n, PacketKind kind) {
 } // namespace
 
 // Junk from the peer on both channels, and datagrams at the port from anyone, change
-// nothing: the session goes on, the peer's junk is counted, a third peer is not let in.
+// nothing: the session goes on, both kinds of junk are counted, and a third player is told
+// the match is running, which the host hears of.
 TEST(OnlinePlay, JunkPacketsAreDroppedAndCountedAndNoThirdPeerGetsIn) {
     const std::string dir = scratchDir("online-junk");
     std::ofstream(dir + "/host.txt") << hostStartup;
@@ -361,11 +412,12 @@ TEST(OnlinePlay, JunkPacketsAreDroppedAndCountedAndNoThirdPeerGetsIn) {
     }
     close(raw);
 
-    std::string error;
-    FakePeer third;
-    ASSERT_TRUE(third.link.join("127.0.0.1", port, error)) << error;
-    third.await(PacketKind::Bye, 1500);
-    EXPECT_FALSE(third.link.connected()) << "one session per process";
+    // A third player finds the match running and is told so.
+    BackgroundGame third("--join 127.0.0.1:" + std::to_string(port) + " --headless --trace");
+    const GameRun told = third.finish(10000);
+    EXPECT_EQ(told.status, 1);
+    EXPECT_NE(told.err.find("torvel-arena: PARTIDA EM ANDAMENTO"), std::string::npos) << told.err;
+    EXPECT_NE(told.out.find(" net end busy"), std::string::npos) << told.out;
 
     // The host still plays: our inputs let it run on. A hello in play reads whole but
     // comes out of its phase. Then we leave.
@@ -379,9 +431,12 @@ TEST(OnlinePlay, JunkPacketsAreDroppedAndCountedAndNoThirdPeerGetsIn) {
     const GameRun end = host.finish(5000);
     EXPECT_EQ(end.status, 0) << end.err;
     EXPECT_NE(end.out.find("net end peer-quit"), std::string::npos) << end.out;
-    EXPECT_NE(end.out.find("dropped 11 packets (6 short, 4 unknown kind, 1 out of phase)"),
+    EXPECT_NE(end.out.find("dropped 11 packets (6 short, 4 unknown kind, 1 out of phase), 4 "
+                           "datagrams from others, 1 joins refused"),
               std::string::npos)
         << end.out;
+    EXPECT_NE(end.err.find("tried to join and was told a match is on"), std::string::npos)
+        << end.err;
 }
 
 // Hashes that differ stop the session on both sides; the host keeps its replay and the
