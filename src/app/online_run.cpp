@@ -214,7 +214,8 @@ void OnlineMode::drawWaiting() {
         for (const std::string& a : addresses_)
             lines.push_back(a + " : " + std::to_string(session_->port()));
         lines.push_back("");
-        if (session_->joinsFailed() > 0) lines.push_back("UMA TENTATIVA DE ENTRAR FALHOU");
+        if (session_->joinsFailed() > 0)
+            lines.insert(lines.end(), {"UMA TENTATIVA DE ENTRAR FALHOU", ""});
         lines.push_back("ESC CANCELA");
         drawSessionScreen("AGUARDANDO OPONENTE", lines);
     } else

@@ -77,7 +77,6 @@ void OnlineSession::beginPlay(int inputDelay) {
     core_ = std::make_unique<Rollback>(*game_, options_.host ? 0 : 1, inputDelay);
     options_.inputDelay = inputDelay;
     phase_ = Phase::Playing;
-    link_.lockSlot(true);
     connectMs_ = nowMs_ - startedMs_;
     std::string error;
     const std::string path =
@@ -134,6 +133,7 @@ void OnlineSession::onLinkEvent(NetEvent& e, std::int64_t nowMs) {
 // was tried.
 void OnlineSession::joinFailed(const std::string& why) {
     helloHeard_ = false;
+    link_.lockSlot(false);
     joinsFailed_ += 1;
     std::fprintf(stderr, "torvel-arena: a join did not come to a match (%s); waiting for another\n",
                  why.c_str());
@@ -243,6 +243,8 @@ void OnlineSession::onHello(const NetPacket& p) {
     }
     helloHeard_ = true;
     if (!options_.host) return;
+    // The slot is this joiner's: the next one is told a match is on.
+    link_.lockSlot(true);
     link_.send(NetChannel::Control, encodePacket(ourHello()));
     if (start_) sendStart();
 }
