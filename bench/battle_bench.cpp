@@ -17,6 +17,7 @@
 #include "platform/audio.h"
 #include "platform/joystick.h"
 #include "platform/keys.h"
+#include "platform/net.h"
 #include "platform/window.h"
 #include "shell/game_state.h"
 #include "shell/presentation.h"
@@ -164,6 +165,36 @@ void OnlineInputBytes(benchmark::State& state) {
     state.counters["payload_bytes_per_s"] = static_cast<double>(bytes * 40);
 }
 BENCHMARK(OnlineInputBytes)->Arg(20)->Arg(100)->Arg(250);
+
+// One frame of the link on loopback, both sides: each sends an inputs packet and reads
+// what has come; the datagram's bytes on the wire beside the payload's.
+void OnlineLinkFrame(benchmark::State& state) {
+    NetLink host, joiner;
+    std::string error;
+    if (!host.host(0, error) || !joiner.join("127.0.0.1", host.localPort(), error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    NetEvent e;
+    for (int i = 0; i < 2000 && !(host.connected() && joiner.connected()); ++i) {
+        while (host.poll(e)) {
+        }
+        while (joiner.poll(e)) {
+        }
+    }
+    const std::vector<std::uint8_t> inputs(20, 0x15);
+    for (auto _ : state) {
+        host.send(NetChannel::Inputs, inputs);
+        joiner.send(NetChannel::Inputs, inputs);
+        while (host.poll(e)) {
+        }
+        while (joiner.poll(e)) {
+        }
+    }
+    state.counters["wire_bytes_per_packet"] =
+        static_cast<double>(host.wireBytesSent()) / static_cast<double>(host.bytesSent()) * 20;
+}
+BENCHMARK(OnlineLinkFrame);
 
 } // namespace
 
