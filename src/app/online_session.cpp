@@ -116,6 +116,7 @@ void OnlineSession::onLinkEvent(NetEvent& e, std::int64_t nowMs) {
         // A joiner that leaves before the start leaves the host waiting for another.
         if (phase_ == Phase::Waiting) return joinFailed("left");
         if (tickLimit_ && (peerDone_ || confirmed_ >= *tickLimit_)) return;
+        std::fprintf(stderr, "torvel-arena: the other side closed the link\n");
         return finish(SessionEnd::Lost, "CONEXÃO PERDIDA");
     case NetEvent::Received: {
         NetPacket p;
@@ -148,7 +149,8 @@ void OnlineSession::heard(std::int64_t nowMs) {
 }
 
 // Playing, every frame brings packets: a silence interrupts the link, and a long one ends
-// the session. Before the start only a joiner that finds no host gives up.
+// the session. Before the start the host lets a joiner silent for 2 s go, and a joiner
+// gives up on a host silent for 5 s.
 void OnlineSession::checkSilence(std::int64_t nowMs) {
     const std::int64_t silentMs = nowMs - lastHeardMs_;
     const bool joined = link_.connected();

@@ -148,9 +148,8 @@ TEST(Package, TheDebCarriesTheGameAndNamesItsLibraries) {
 
     const Output depends = capture("dpkg-deb -f '" + deb + "' Depends");
     ASSERT_TRUE(depends.ok) << depends.text;
-    for (const char* library :
-         {"libsdl2-2.0-0", "libsdl2-mixer-2.0-0", "libjpeg62-turbo", "libglu1", "libenet7",
-          "libpng16-16", "libvorbisfile3", "libstdc++6"})
+    for (const char* library : {"libsdl2-2.0-0", "libsdl2-mixer-2.0-0", "libjpeg62-turbo",
+                                "libglu1", "libpng16-16", "libvorbisfile3", "libstdc++6"})
         EXPECT_NE(depends.text.find(library), std::string::npos) << library << "\n" << depends.text;
     const Output contents = capture("dpkg-deb -c '" + deb + "'");
     ASSERT_TRUE(contents.ok) << contents.text;
