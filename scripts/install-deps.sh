@@ -10,6 +10,7 @@ packages=(
   libenet-dev libvorbis-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth
+  iproute2 nftables
   desktop-file-utils appstream dpkg-dev file
 )
 missing=()

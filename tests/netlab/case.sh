@@ -101,8 +101,9 @@ finish_session() {
     [[ -z $summary_file ]] || session_summary >"$summary_file"
     check_loss_applied
     if [[ $session_outcome == failed ]]; then
-        local IFS=';'
-        fail "${session_problems[*]}" host join
+        local problems
+        problems=$(printf '%s; ' "${session_problems[@]}")
+        fail "${problems%; }" host join
     fi
 }
 

@@ -85,7 +85,8 @@ session_silent_for_5s() {
 
 # Judges a finished session of `ticks` ticks: session_outcome is done, silence (ended
 # "lost" after 5 s of silence, allowed with `allow_silence_end`) or failed, with the
-# reasons in session_problems; session_agree and session_replays say yes or no.
+# reasons in session_problems; session_agree says yes, no or none (no hash to compare),
+# session_replays yes or no.
 session_judge() {
     local ticks=$1 allow_silence_end=$2
     session_problems=()
@@ -147,7 +148,9 @@ session_judge_lost() {
     nh=$(grep -c . <<<"$host_hashes")
     nj=$(grep -c . <<<"$join_hashes")
     shorter=$((nh < nj ? nh : nj))
-    if [[ $(head -n "$shorter" <<<"$host_hashes") == $(head -n "$shorter" <<<"$join_hashes") ]]; then
+    if ((shorter == 0)); then
+        session_agree=none
+    elif [[ $(head -n "$shorter" <<<"$host_hashes") == $(head -n "$shorter" <<<"$join_hashes") ]]; then
         session_agree=yes
     else
         session_problems+=("the sides' hashes differ on ticks both confirmed")
@@ -202,6 +205,8 @@ session_summary() {
             echo "${side}_$field=$(session_stat "$side" "$field")"
         done
     done
-    echo "loss_a=$(lab_loss_report ra)"
-    echo "loss_b=$(lab_loss_report rb)"
+    echo "a_forwarded=$(lab_counter ra forwarded)"
+    echo "a_lost=$(lab_counter ra lost)"
+    echo "b_forwarded=$(lab_counter rb forwarded)"
+    echo "b_lost=$(lab_counter rb lost)"
 }
