@@ -251,14 +251,14 @@ lab_loss_plausible() {
     }'
 }
 
-# A scratch home for `side` with every XDG folder in it; prints the env assignments.
+# A scratch home for `side` with every XDG folder in it, as env assignments in lab_env.
 lab_home_env() {
     local h="$lab_dir/$1/home"
     mkdir -p "$h"/{config,data,cache,state,runtime,pictures}
     chmod 700 "$h/runtime"
-    echo "HOME=$h XDG_CONFIG_HOME=$h/config XDG_DATA_HOME=$h/data XDG_CACHE_HOME=$h/cache" \
-        "XDG_STATE_HOME=$h/state XDG_RUNTIME_DIR=$h/runtime XDG_PICTURES_DIR=$h/pictures" \
-        "SDL_AUDIODRIVER=dummy"
+    lab_env=("HOME=$h" "XDG_CONFIG_HOME=$h/config" "XDG_DATA_HOME=$h/data"
+        "XDG_CACHE_HOME=$h/cache" "XDG_STATE_HOME=$h/state" "XDG_RUNTIME_DIR=$h/runtime"
+        "XDG_PICTURES_DIR=$h/pictures" "SDL_AUDIODRIVER=dummy")
 }
 
 # Starts `command...` from folder `dir` in `role`'s namespace in the background as `name`,
@@ -270,11 +270,9 @@ lab_start() {
     local name=$1 role=$2 limit=$3 dir=$4
     shift 4
     mkdir -p "$lab_dir/$name"
-    local env_vars
-    env_vars=$(lab_home_env "$name")
-    # shellcheck disable=SC2086
+    lab_home_env "$name"
     (
-        cd "$dir" && ip netns exec "$(lab_ns "$role")" env $env_vars \
+        cd "$dir" && ip netns exec "$(lab_ns "$role")" env "${lab_env[@]}" \
             timeout -k 3 "$limit" "$@" >"$lab_dir/$name/out" 2>"$lab_dir/$name/err"
         echo $? >"$lab_dir/$name/status"
     ) 2>/dev/null &

@@ -77,6 +77,5 @@ RULES
     lab_loss_plausible rb 20 || fail "router B's loss rule does not drop at 20 %"
     awk -v n="$arrived" 'BEGIN { exit (n - 1920) ^ 2 > 36 * 3000 * 0.64 * 0.36 }' ||
         fail "$arrived of 3000 datagrams through both routers at 20 % reached the host, not about 1920"
-    loss=20
     pass "the port forward, the firewall, the masquerade and the loss ($arrived of 3000 through both routers at 20 %) work"
 }
