@@ -72,7 +72,7 @@ pass() {
     exit 0
 }
 
-# Fails with the message, the lines after it and the tails of the given sides' output.
+# Fails with the message and the tails of the given sides' stderr and trace.
 fail() {
     local message=$1
     shift
