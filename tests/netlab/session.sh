@@ -83,6 +83,13 @@ session_silent_for_5s() {
     awk -v n="$number" 'BEGIN { exit !(n >= 5) }'
 }
 
+# Whether `side` ended because the other side closed the link after its own 5 s of silence.
+session_closed_after_silence() {
+    local other=host
+    [[ $1 == host ]] && other=join
+    grep -q 'the other side closed the link' "$lab_dir/$1/err" && session_silent_for_5s "$other"
+}
+
 # Judges a finished session of `ticks` ticks: session_outcome is done, silence (ended
 # "lost" after 5 s of silence, allowed with `allow_silence_end`) or failed, with the
 # reasons in session_problems; session_agree says yes, no or none (no hash to compare),
@@ -161,7 +168,8 @@ session_judge_lost() {
         [[ $side == join ]] && end=$join_end
         case $end in
         "net end lost")
-            session_silent_for_5s "$side" ||
+            # Lost by its own 5 s of silence, or told by the other side that ended so.
+            session_silent_for_5s "$side" || session_closed_after_silence "$side" ||
                 session_problems+=("the $who's session ended \"lost\" before 5 s of silence")
             ;;
         "net end done") ;;
