@@ -125,30 +125,34 @@ void expectAgreement(const std::string& dir, const Pair& p, int ticks) {
 
 } // namespace
 
-TEST(OnlinePlay, TwoSidesThroughALateLossyLineAgreeOnEveryHashAndReplay) {
-    const std::string dir = scratchDir("online-lossy");
-    const int ticks = 900;
-    const Pair p = playPair(dir, testPort(0), ticks, "delay=60,jitter=30,loss=10", 2);
-    expectAgreement(dir, p, ticks);
+// Two sides through a bad line agree on every hash and write the same replay. The line
+// loses the link's own datagrams too — joins, answers, acknowledgements — both ways; at 28 %
+// it loses about what two home routers that each lose 15 % do.
+struct BadLineCase {
+    const char* name;
+    int ticks;
+    const char* netSim;
+    int inputDelay;
+    int port;
+};
+
+class OnlinePlayThroughABadLine : public ::testing::TestWithParam<BadLineCase> {};
+
+TEST_P(OnlinePlayThroughABadLine, TwoSidesAgreeOnEveryHashAndReplay) {
+    const BadLineCase& c = GetParam();
+    const std::string dir = scratchDir(std::string("online-") + c.name);
+    const Pair p = playPair(dir, testPort(c.port), c.ticks, c.netSim, c.inputDelay);
+    expectAgreement(dir, p, c.ticks);
 }
 
-TEST(OnlinePlay, TwoSidesThroughADuplicatingReorderingLineWithNoDelayAgree) {
-    const std::string dir = scratchDir("online-reorder");
-    const int ticks = 700;
-    const Pair p =
-        playPair(dir, testPort(1), ticks, "delay=30,jitter=20,loss=5,dup=20,reorder=20", 0);
-    expectAgreement(dir, p, ticks);
-}
-
-// The bad line loses the link's own datagrams too — joins, answers, acknowledgements —
-// both ways: at about the loss of two home routers that each lose 15 %, the session still
-// ends only when it is done.
-TEST(OnlinePlay, TwoSidesThroughAHeavyLossOfEveryDatagramAgree) {
-    const std::string dir = scratchDir("online-heavy");
-    const int ticks = 600;
-    const Pair p = playPair(dir, testPort(6), ticks, "delay=15,jitter=10,loss=28", 2);
-    expectAgreement(dir, p, ticks);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Lines, OnlinePlayThroughABadLine,
+    ::testing::Values(BadLineCase{"LateAndLossy", 900, "delay=60,jitter=30,loss=10", 2, 0},
+                      BadLineCase{"DuplicatingAndReorderingWithNoDelay", 700,
+                                  "delay=30,jitter=20,loss=5,dup=20,reorder=20", 0, 1},
+                      BadLineCase{"HeavyLossOfEveryDatagram", 600, "delay=15,jitter=10,loss=28", 2,
+                                  6}),
+    [](const ::testing::TestParamInfo<BadLineCase>& info) { return info.param.name; });
 
 // A join that stops half-way (it was answered, then nothing more came) holds the host's
 // slot only for a moment: the next joiner gets in and the session plays.
