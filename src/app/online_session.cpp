@@ -149,7 +149,7 @@ void OnlineSession::heard(std::int64_t nowMs) {
 }
 
 // Playing, every frame brings packets: a silence interrupts the link, and a long one ends
-// the session. Before the start the host lets a joiner silent for 2 s go, and a joiner
+// the session. Before the start the host lets a joiner silent for 1.5 s go, and a joiner
 // gives up on a host silent for 5 s.
 void OnlineSession::checkSilence(std::int64_t nowMs) {
     const std::int64_t silentMs = nowMs - lastHeardMs_;

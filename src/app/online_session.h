@@ -47,8 +47,10 @@ struct SessionOptions {
 constexpr std::int64_t linkInterruptMs = 500;
 // A peer silent this long ends the session.
 constexpr std::int64_t sessionSilenceLimitMs = 5000;
-// A joiner silent this long before the start lets the host's slot go to another.
-constexpr std::int64_t joinSilenceLimitMs = 2000;
+// A joiner silent this long before the start lets the host's slot go to another: well
+// within two seconds of its last word, while fifteen keep-alives lost in a row are needed
+// to let a live one go.
+constexpr std::int64_t joinSilenceLimitMs = 1500;
 
 // What the session tells the run of its link, in play.
 enum class LinkEvent : std::uint8_t {
