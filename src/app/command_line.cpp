@@ -49,7 +49,7 @@ const char* commandLineHelp() {
            "                     T joy J x V | T joy J y V      (J 1 or 2, V 0..65535)\n"
            "                     T joy J btn B down|up          (B 1..10)\n"
            "                   KEY: A..Z 0..9 NUM0..NUM9 UP DOWN LEFT RIGHT ESC PAUSE\n"
-           "                        RETURN SPACE F1..F12\n"
+           "                        RETURN SPACE BACKSPACE PERIOD COLON F1..F12\n"
            "  --ticks N        end after N ticks with exit status 0\n"
            "  --dump T:FILE    after tick T write the whole game state to FILE as JSON\n"
            "                   (repeatable)\n"

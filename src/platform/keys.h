@@ -12,6 +12,8 @@ constexpr std::uint8_t Digit0 = 0x30;  // '0'..'9' are 0x30..0x39
 constexpr std::uint8_t LetterA = 0x41; // 'A'..'Z' are 0x41..0x5A
 constexpr std::uint8_t Numpad0 = 0x60; // NUM0..NUM9 are 0x60..0x69
 constexpr std::uint8_t F1 = 0x70;      // F1..F12 are 0x70..0x7B
+constexpr std::uint8_t Backspace = 0x08;
+constexpr std::uint8_t Colon = 0xBA, Period = 0xBE; // the ";:" and "." keys
 } // namespace vk
 
 bool keyIsDown(std::uint8_t vkCode);

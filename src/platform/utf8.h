@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -9,3 +10,5 @@
 char32_t nextCodePoint(std::string_view text, std::size_t& i);
 // Every code point of UTF-8 text.
 std::vector<std::uint32_t> decodeUtf8(std::string_view text);
+// Appends code point `cp` to `out` in UTF-8.
+void appendUtf8(std::string& out, char32_t cp);
