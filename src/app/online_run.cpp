@@ -23,16 +23,6 @@ constexpr std::int64_t messageMs = 3000;
 // No tick for this long and the battle shows it waits for the peer.
 constexpr std::int64_t stallMs = 300;
 
-// Options for the session from the command line; false with why when --net-sim is wrong.
-bool sessionOptions(const CommandLine& options, SessionOptions& out, std::string& error) {
-    out.host = options.hostPort.has_value();
-    out.port = out.host ? *options.hostPort : options.joinPort;
-    out.address = options.joinAddress;
-    out.inputDelay = options.inputDelay;
-    out.recordPath = options.recordPath;
-    return options.netSim.empty() || parseNetConditions(options.netSim, out.conditions, error);
-}
-
 // What the player is told when the session ends other than by their own choice.
 std::string endTitle(const OnlineSession& s) {
     switch (s.end()) {
@@ -62,6 +52,18 @@ int exitStatus(SessionEnd end) {
 
 } // namespace
 
+OnlineSetup onlineSetupFrom(const CommandLine& options) {
+    OnlineSetup s;
+    s.session.host = options.hostPort.has_value();
+    s.session.port = s.session.host ? *options.hostPort : options.joinPort;
+    s.session.address = options.joinAddress;
+    s.session.inputDelay = options.inputDelay;
+    s.session.recordPath = options.recordPath;
+    s.netSim = options.netSim;
+    s.ticks = options.ticks;
+    return s;
+}
+
 void returnToOfflinePlay(const GameState* own) {
     gs.onlineSession = 0;
     gs.rematchReady = {};
@@ -83,14 +85,15 @@ bool OnlineMode::QuitQuestion::key(std::uint8_t vk, const LocalControls& local) 
     return false;
 }
 
-OnlineMode::OnlineMode(const CommandLine& options) : options_(options) {}
+OnlineMode::OnlineMode(OnlineSetup setup) : setup_(std::move(setup)) {}
 
 bool OnlineMode::open(std::string& error) {
-    SessionOptions so;
+    SessionOptions so = setup_.session;
     addresses_ = localAddresses();
     if (addresses_.size() > 3) addresses_.resize(3);
     session_ = std::make_unique<OnlineSession>();
-    return sessionOptions(options_, so, error) && session_->open(so, error);
+    return (setup_.netSim.empty() || parseNetConditions(setup_.netSim, so.conditions, error)) &&
+           session_->open(so, error);
 }
 
 bool OnlineMode::pollWhileHostAlone() {
@@ -119,11 +122,11 @@ void OnlineMode::enter(TickLoop&) {
     waitFrame_ = local_ ? local_->tick() : 1;
     controls_.capture();
     controls_.setHeld(heldKeys());
-    if (!options_.hostPort) {
+    if (!setup_.session.host) {
         own_ = std::make_unique<SavedState>();
         saveState(*own_);
     }
-    if (options_.ticks) session_->setTickLimit(static_cast<std::uint32_t>(*options_.ticks));
+    if (setup_.ticks) session_->setTickLimit(static_cast<std::uint32_t>(*setup_.ticks));
 }
 
 void OnlineMode::key(std::uint8_t vk, bool down) {
@@ -184,7 +187,7 @@ void OnlineMode::playFrame(TickLoop& loop) {
 // No tick could run for a while though the link still speaks (the peer's inputs lost one
 // way only): the battle stands still as well.
 bool OnlineMode::stalled(std::int64_t nowMs) const {
-    const bool limitReached = options_.ticks && session_->tick() >= *options_.ticks;
+    const bool limitReached = setup_.ticks && session_->tick() >= *setup_.ticks;
     return !limitReached && nowMs - std::max(lastTickMs_, playFrom_) >= stallMs;
 }
 
@@ -217,11 +220,11 @@ void OnlineMode::drawWaiting() {
         if (session_->joinsFailed() > 0)
             lines.insert(lines.end(), {"UMA TENTATIVA DE ENTRAR FALHOU", ""});
         lines.push_back("ESC CANCELA");
-        drawSessionScreen("AGUARDANDO OPONENTE", lines);
+        drawSessionScreen("AGUARDANDO OPONENTE", lines, setup_.roomCode ? setup_.roomCode() : "");
     } else
-        drawSessionScreen(
-            "CONECTANDO",
-            {options_.joinAddress + " : " + std::to_string(options_.joinPort), "", "ESC CANCELA"});
+        drawSessionScreen("CONECTANDO",
+                          {setup_.session.address + " : " + std::to_string(setup_.session.port), "",
+                           "ESC CANCELA"});
 }
 
 void OnlineMode::drawOver() {
@@ -280,8 +283,8 @@ FrameEnd OnlineMode::showMessage() {
     return {now + frameMs};
 }
 
-// A session played in a window goes back to playing alone at the title; one that was
-// only refused before its start leaves the host where it was.
+// A session played in a window goes back to playing alone at the title (or the online
+// menu over it); one that was only refused before its start leaves the host where it was.
 void OnlineMode::leave(TickLoop&) {
     const bool offline = !closed_ && !windowIsHeadless();
     if (played_ && offline) returnToOfflinePlay(own_ ? &own_->game : nullptr);
@@ -289,5 +292,5 @@ void OnlineMode::leave(TickLoop&) {
 }
 
 PlayMode* OnlineMode::next() {
-    return !closed_ && !windowIsHeadless() ? local_ : nullptr;
+    return !closed_ && !windowIsHeadless() ? after_ : nullptr;
 }

@@ -4,7 +4,9 @@
 // while the peer is late, and the message the session ends with.
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,13 +19,27 @@
 
 class LocalPlay;
 
+// What an online session is made from: the command line's --host or --join, or the
+// online menu's choices.
+struct OnlineSetup {
+    SessionOptions session;
+    // --net-sim, read when the session opens.
+    std::string netSim;
+    // The session ends after this many ticks (--ticks).
+    std::optional<long long> ticks;
+    // The host's room code for the waiting screen, asked each frame; empty: none.
+    std::function<std::string()> roomCode;
+};
+OnlineSetup onlineSetupFrom(const CommandLine& options);
+
 class OnlineMode : public PlayMode {
   public:
-    explicit OnlineMode(const CommandLine& options);
+    explicit OnlineMode(OnlineSetup setup);
     // Opens the session: the host listens, the joiner calls. False with why.
     bool open(std::string& error);
-    // Where play goes on after the session, in a window.
-    void returnsTo(LocalPlay& local) { local_ = &local; }
+    // Where play goes on after the session, in a window: `mode`, whose frames count on
+    // from `local`'s ticks.
+    void returnsTo(LocalPlay& local, PlayMode& mode) { local_ = &local, after_ = &mode; }
 
     // The host, playing alone before the start: reads the session. False once it has
     // ended (a joiner refused): this mode then only tells the player.
@@ -63,9 +79,10 @@ class OnlineMode : public PlayMode {
     void endSession(TickLoop& loop);
     FrameEnd showMessage();
 
-    const CommandLine& options_;
+    const OnlineSetup setup_;
     std::unique_ptr<OnlineSession> session_;
     LocalPlay* local_ = nullptr;
+    PlayMode* after_ = nullptr;
     Stage stage_ = Stage::Session;
     // Set up when the session is played here (not when it only ends before its start).
     bool played_ = false;

@@ -27,7 +27,8 @@ void shadowed(const std::string& text, f64 x, f64 y, f64 wanted, Rgb colour) {
 
 } // namespace
 
-void drawSessionScreen(const std::string& title, const std::vector<std::string>& lines) {
+void drawSessionScreen(const std::string& title, const std::vector<std::string>& lines,
+                       const std::string& big) {
     gfx().clearColor(10 / 255.0f, 20 / 255.0f, 60 / 255.0f, 0);
     gfx().clear(GL::COLOR_BUFFER_BIT | GL::DEPTH_BUFFER_BIT);
     gfx().loadIdentity();
@@ -37,6 +38,10 @@ void drawSessionScreen(const std::string& title, const std::vector<std::string>&
     drawBanner(0, {30, 50, 140}, "", -3.4, 0.9, 3.4, 0.2, 200);
     shadowed(title, 0, 0.55, 3.2, gold);
     f64 y = -0.3;
+    if (!big.empty()) {
+        shadowed(big, 0, -0.2, 5, white);
+        y = -0.9;
+    }
     for (const std::string& line : lines) {
         shadowed(line, 0, y, 1.8, white);
         y -= 0.4;

@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
-// A whole frame of its own, without the game's scene: a title line and the lines below.
-void drawSessionScreen(const std::string& title, const std::vector<std::string>& lines);
+// A whole frame of its own, without the game's scene: a title line and the lines below,
+// with `big` (a room's code) in large letters between them when there is one.
+void drawSessionScreen(const std::string& title, const std::vector<std::string>& lines,
+                       const std::string& big = "");
 
 // Drawn over the battle's frame, before the swap.
 void drawLinkLine(std::uint32_t roundTripMs, int rolledBack);
