@@ -6,6 +6,7 @@
 #include "fight/fighter_setup.h"
 #include "menus/fight_stop.h"
 #include "menus/menu_input.h"
+#include "menus/menu_plates.h"
 #include "menus/menu_texts.h"
 #include "menus/options_screens.h"
 #include "platform/gfx.h"
@@ -18,60 +19,11 @@
 
 namespace {
 
-using options::black;
-using options::depth;
-using options::white;
-
 constexpr u8 backRow = 4;
-constexpr Rgb grey{150, 150, 150};
-
-// The chita print drifts one tile to the left and down every 50 ticks.
-void drawBackground() {
-    drawGradientQuad({170, 70, 70}, {40, 20, 20}, 'V', -5, 2, 5, -4, depth, 255);
-    const f64 drift = gs.gameCycle / 50;
-    drawSprite("ABERTURA", 14, "", -5, 2, 10, 6, depth, "", "", {255, 190, 170}, 80, 0, drift,
-               drift + 10 / 1.6, drift, drift + 6 / 1.6);
-}
 
 void drawModeRow(int i, bool selected) {
-    const f64 y = -0.5 * (i - 1);
-    const std::string_view label = memoTexto[static_cast<std::size_t>(i + 7)];
-    if (!selected) {
-        drawSprite("ABERTURA", 9, "CENTRO", 0, y, 1.155, 0.255, depth, "CENTRO", "", grey, 100, 0,
-                   0, 1, 0, 1);
-        drawWavyText(label, "CENTRO", "CENTRO", 0.01, y - 0.01, depth, 1.05, 1.05, black, 50, 0);
-        drawWavyText(label, "CENTRO", "CENTRO", 0, y, depth, 1.05, 1.05, grey, 100, 0);
-        return;
-    }
-    const f64 wave = std::cos(gs.gameCycle / 8);
-    const f64 s = 1 + 0.05 * wave, size = 2.1 * s, tilt = 10 * wave;
-    drawSprite("ABERTURA", 9, "CENTRO", 0, y, 2.31 * s, 0.51 * s, depth, "CENTRO", "", white, 255,
-               0, 0, 1, 0, 1);
-    drawWavyText(label, "CENTRO", "CENTRO", 0.02, y - 0.02, depth, size, size, black, 200, tilt);
-    drawWavyText(label, "CENTRO", "CENTRO", 0, y, depth, size, size, white, 255, tilt);
-    // Two arrows point at the chosen plate from both sides.
-    drawSprite("ABERTURA", 45, "CENTRO", -1.6, y, 0.4, 0.4, depth, "CENTRO", "", white, 255, 0, 0,
-               1, 0, 1);
-    drawSprite("ABERTURA", 46, "CENTRO", 1.6, y, 0.4, 0.4, depth, "CENTRO", "INV", white, 255, 0, 0,
-               1, 0, 1);
-}
-
-void drawBackRow(bool selected) {
-    if (!selected) {
-        drawText("VOLTAR", "CENTRO", "CENTRO", 0.02, -1.52, depth, 1.6, 1.6, black, 80, 0);
-        drawText("VOLTAR", "CENTRO", "CENTRO", 0, -1.5, depth, 1.6, 1.6, grey, 150, 0);
-        return;
-    }
-    drawSprite("ABERTURA", 39, "CENTRO", -1.2, -1.5, 0.5, 0.5, depth, "CENTRO", "", white, 255, 0,
-               0, 1, 0, 1);
-    drawText("VOLTAR", "CENTRO", "CENTRO", 0.02, -1.52, depth, 2.8, 2.8, black, 200, 0);
-    drawText("VOLTAR", "CENTRO", "CENTRO", 0, -1.5, depth, 2.8, 2.8, white, 255, 0);
-}
-
-void drawPrompt(int button, std::string_view hint, f64 y) {
-    const std::string text = options::hintText(button, hint);
-    drawText(text, "CENTRO", "CENTRO", 0.01, y - 0.01, depth, 1.5, 1.5, black, 200, 0);
-    drawText(text, "CENTRO", "CENTRO", 0, y, depth, 1.5, 1.5, white, 255, 0);
+    drawMenuPlate(memoTexto[static_cast<std::size_t>(i + 7)], -0.5 * (i - 1), selected,
+                  gs.gameCycle);
 }
 
 // Any confirm sets both fighters up for a new match and a fresh selection.
@@ -136,20 +88,19 @@ void modeMenuScene() {
         gfx().disable(GL::DEPTH_TEST);
         gfx().disable(GL::LIGHTING);
     }
-    drawBackground();
+    drawChitaBackground(gs.gameCycle);
     if (gs.menuCursor < 1) gs.menuCursor = 1;
     if (gs.menuCursor > backRow) gs.menuCursor = backRow;
     const int r = gs.menuCursor;
 
-    drawWavyText("VS", "CENTRO", "CENTRO", 0.02, 1.28, depth, 5, 5, black, 200, 0);
-    drawWavyText("VS", "CENTRO", "CENTRO", 0, 1.3, depth, 5, 5, white, 255, 0);
+    drawMenuHeading("VS", 1.3, 5);
     for (int i = 1; i <= 3; ++i) drawModeRow(i, i == r);
-    drawBackRow(r == backRow);
+    drawMenuBackRow(-1.5, r == backRow);
 
     gs.gameCycle += 1;
     if (gs.gameCycle > 50) gs.gameCycle = 0;
-    drawPrompt(1, "/BT1-bCONFIRMA", -2.7);
-    drawPrompt(2, "/BT2-cCANCELA", -2.9);
+    drawMenuPrompt(1, "/BT1-bCONFIRMA", -2.7);
+    drawMenuPrompt(2, "/BT2-cCANCELA", -2.9);
     takeInput(r);
     runScreenEffects();
 }
