@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "app/local_play.h"
+#include "app/online_directory.h"
+#include "app/online_menu.h"
 #include "app/online_run.h"
 #include "app/pose_sheet.h"
 #include "app/replay_run.h"
@@ -29,7 +31,7 @@ int playLive(TickLoop& loop, const CommandLine& options) {
 
     std::unique_ptr<OnlineMode> online;
     if (options.online()) {
-        online = std::make_unique<OnlineMode>(options);
+        online = std::make_unique<OnlineMode>(onlineSetupFrom(options));
         std::string error;
         if (!online->open(error)) {
             std::fprintf(stderr, "torvel-arena: %s\n", error.c_str());
@@ -37,9 +39,12 @@ int playLive(TickLoop& loop, const CommandLine& options) {
         }
     }
     LocalPlay local(options, joining ? nullptr : online.get());
-    if (online) online->returnsTo(local);
+    if (online) online->returnsTo(local, local);
+    NoOnlineDirectory directory;
+    OnlineMenu menu(options, local, directory);
+    local.handsOnlineTo(menu);
     loop.run(joining ? static_cast<PlayMode&>(*online) : local);
-    return std::max(local.finish(), online ? online->status() : 0);
+    return std::max({local.finish(), online ? online->status() : 0, menu.status()});
 }
 
 int playReplay(TickLoop& loop, ReplayReader& replay, const CommandLine& options) {

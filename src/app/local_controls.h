@@ -20,8 +20,12 @@ class LocalControls {
     // The keyboard and the first joystick together; neutral while `idle` (a local menu
     // is open over the battle).
     std::uint16_t word(bool idle) const;
-    // Whether this key is bound to button `b` (1..10).
+    // Whether this key is bound to button `b` (1..10), or to direction `d` (1 up, 2 down,
+    // 3 left, 4 right).
     bool isButton(std::uint8_t vk, int b) const;
+    bool isDirection(std::uint8_t vk, int d) const;
+    // The first joystick alone.
+    InputSnapshot pad() const;
 
   private:
     Slots<KeyBinding, keyStateCount> bindings_{};

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "app/online_menu.h"
 #include "app/online_run.h"
 #include "app/tick_loop.h"
 #include "platform/window.h"
@@ -28,7 +29,9 @@ LocalPlay::LocalPlay(const CommandLine& options, OnlineMode* hosted)
 
 void LocalPlay::enter(TickLoop&) {
     // Back from the session: it is over.
-    if (handedTo_) hosted_ = handedTo_ = nullptr;
+    if (handedTo_ && handedTo_ == hosted_) hosted_ = nullptr;
+    if (!hosted_) menuHosted_ = false;
+    handedTo_ = nullptr;
 }
 
 bool LocalPlay::over() const {
@@ -75,13 +78,24 @@ FrameEnd LocalPlay::frame(TickLoop& loop) {
         return {};
     }
     afterTick();
-    // The host's start-up reached the versus presentation: the session takes over.
+    handOver();
+    return {};
+}
+
+// The host's start-up reached the versus presentation: the session takes over. The
+// online menu takes over on its scene, and again when its host goes back to the mode menu.
+void LocalPlay::handOver() {
     if (hosted_ && gs.sceneName == "VS-APRESENTACAO") {
         if (keepMatches_) matches_.end();
         hosted_->offerStart();
         handedTo_ = hosted_;
+    } else if (hosted_ && menuHosted_ && gs.sceneName == "VS-SELECAO-JOG") {
+        hosted_ = nullptr;
+        menu_->hostingGivenUp();
+        handedTo_ = menu_;
+    } else if (menu_ && gs.sceneName == "ONLINE" && gs.nextScene.empty()) {
+        handedTo_ = menu_;
     }
-    return {};
 }
 
 void LocalPlay::afterTick() {

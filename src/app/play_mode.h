@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "shell/run_mode.h"
 
@@ -32,6 +33,8 @@ class PlayMode {
     // (not its repeats) or released, the window's focus lost, a device plugged or pulled,
     // the window closed. The display's keys never come here.
     virtual void key(std::uint8_t vk, bool down) = 0;
+    // Text the window typed (UTF-8), while a mode asked for it (windowStartTextInput).
+    virtual void text(const std::string&) {}
     virtual void focusLost() {}
     virtual void devicesChanged() {}
     virtual void closed() = 0;

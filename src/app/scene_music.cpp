@@ -9,8 +9,9 @@
 namespace {
 
 constexpr std::string_view menuScenes[] = {
-    "DEBUG-PERSONAGEM", "DEBUG-CENARIO",  "DEBUG-MODO",    "DEBUG-DIFICULDADE", "DEBUG-RESOLUCAO",
-    "OPCOES",           "VS-SELECAO-JOG", "CONFIGURACOES", "SELECAO-LUTADOR",   "SELECAO-CENARIO",
+    "DEBUG-PERSONAGEM", "DEBUG-CENARIO",   "DEBUG-MODO",     "DEBUG-DIFICULDADE",
+    "DEBUG-RESOLUCAO",  "OPCOES",          "VS-SELECAO-JOG", "CONFIGURACOES",
+    "SELECAO-LUTADOR",  "SELECAO-CENARIO", "ONLINE",
 };
 
 // The round just ended (or ending) gives its winner the match.

@@ -47,6 +47,8 @@ void TickLoop::pumpWindow(PlayMode& mode) {
             mode.key(e.vk, true);
         else if (e.kind == WindowEvent::KeyUp && e.vk != 0)
             mode.key(e.vk, false);
+        else if (e.kind == WindowEvent::Text)
+            mode.text(e.text);
         else if (e.kind == WindowEvent::FocusLost)
             mode.focusLost();
         else if (e.kind == WindowEvent::DevicesChanged)

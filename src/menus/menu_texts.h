@@ -7,7 +7,7 @@
 // Lines 0..6: the title's rows; 8..10: the mode rows; 4 r + 11 .. 4 r + 13: the three
 // description lines of title row r. "-" lines separate the groups and are never shown.
 inline constexpr std::array<std::string_view, 44> memoTexto = {
-    "????",
+    "ONLINE",
     "VS",
     "TREINO",
     "????",
@@ -22,9 +22,9 @@ inline constexpr std::array<std::string_view, 44> memoTexto = {
     "1 X 1",
     "3 X 3",
     "-",
-    "???",
-    "???",
-    "???",
+    "LUTE PELA INTERNET OU NA",
+    "REDE LOCAL COM UM CÓDIGO OU",
+    "PELA LISTA DE PARTIDAS.",
     "-",
     "LUTE CONTRA O COMPUTADOR ",
     "OU CONTRA UM AMIGO.",

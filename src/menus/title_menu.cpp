@@ -34,7 +34,7 @@ struct TitleRow {
     int gameMode = 0;
 };
 constexpr TitleRow titleRows[rowCount] = {
-    {"", ""},
+    {"ONLINE", ""},
     {"VS-SELECAO-JOG", ""},
     {"", "", trainingMode},
     {"", ""},

@@ -52,7 +52,12 @@ std::uint8_t vkFromKeycode(SDL_Keycode k) {
     case SDLK_SPACE:
         return vk::Space;
     case SDLK_BACKSPACE:
-        return 0x08;
+        return vk::Backspace;
+    case SDLK_PERIOD:
+        return vk::Period;
+    case SDLK_SEMICOLON:
+    case SDLK_COLON:
+        return vk::Colon;
     case SDLK_TAB:
         return 0x09;
     case SDLK_LSHIFT:
@@ -177,6 +182,8 @@ bool windowOpen(const std::string& title, int w, int h, bool runHeadless, std::s
     }
     SDL_GL_MakeCurrent(window, context);
     SDL_GL_SetSwapInterval(0);
+    // SDL starts with text input on; the game asks for it while a line is typed.
+    SDL_StopTextInput();
     if (offscreenStart()) {
         offscreenResize(w, h);
         offscreenBind();
@@ -318,6 +325,14 @@ bool windowHasFocus() {
     return focused;
 }
 
+void windowStartTextInput() {
+    if (window) SDL_StartTextInput();
+}
+
+void windowStopTextInput() {
+    if (window) SDL_StopTextInput();
+}
+
 bool windowPollEvent(WindowEvent& e) {
     if (headless) return false;
     SDL_Event ev;
@@ -332,6 +347,10 @@ bool windowPollEvent(WindowEvent& e) {
         e.kind = WindowEvent::KeyDown;
         e.vk = vkFromKeycode(ev.key.keysym.sym);
         e.repeat = ev.key.repeat != 0;
+        break;
+    case SDL_TEXTINPUT:
+        e.kind = WindowEvent::Text;
+        e.text = ev.text.text;
         break;
     case SDL_KEYUP:
         if (displayKey(ev.key, e)) break;

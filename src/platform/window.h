@@ -13,9 +13,11 @@
 struct WindowEvent {
     // The display's keys are never keys of the game: F11 and Alt+Enter come as
     // ToggleFullscreen, F12 as Screenshot, and their releases as Other. DevicesChanged:
-    // a joystick or pad was plugged or unplugged (the slots are refilled).
+    // a joystick or pad was plugged or unplugged (the slots are refilled). Text: what the
+    // keyboard typed, while text input is on.
     enum Kind {
         KeyDown,
+        Text,
         KeyUp,
         Quit,
         FocusGained,
@@ -27,6 +29,7 @@ struct WindowEvent {
     } kind = Other;
     std::uint8_t vk = 0; // Windows virtual-key code, 0 if the key has none
     bool repeat = false;
+    std::string text; // UTF-8
 };
 
 bool windowOpen(const std::string& title, int width, int height, bool headless, std::string& error,
@@ -67,5 +70,8 @@ void windowPresent(std::vector<std::uint8_t>* capture = nullptr, int* capWidth =
 bool windowReadPicture(std::vector<std::uint8_t>& rgb, int& width, int& height);
 
 bool windowHasFocus();
+// Typed text comes as Text events between these (off when the window opens).
+void windowStartTextInput();
+void windowStopTextInput();
 // Focus gained, an uncovered or resized window show the last picture again at once.
 bool windowPollEvent(WindowEvent& event);

@@ -1,5 +1,7 @@
 #include "render/text.h"
 
+#include <utility>
+
 #include "assets/textures.h"
 #include "platform/gfx.h"
 #include "platform/utf8.h"
@@ -15,6 +17,14 @@ std::size_t codePointCount(std::string_view text) {
 
 constexpr std::u32string_view punctuation = U"!$%()+,-./:=?";
 constexpr std::u32string_view accented = U"ÁÂÃÉÊÓÔÕÇÍ";
+
+// Capitals the fonts lack are drawn as their plain letter.
+int drawnGlyph(char32_t cp, int font) {
+    constexpr std::pair<char32_t, char32_t> plain[] = {{U'Ú', U'U'}, {U'À', U'A'}, {U'Ü', U'U'}};
+    for (const auto& [accented, letter] : plain)
+        if (cp == accented) return glyphIndex(letter, font);
+    return glyphIndex(cp, font);
+}
 
 struct FontStrip {
     u32 texture;
@@ -46,7 +56,7 @@ void drawString(const FontStrip& strip, bool wavy, std::string_view text, std::s
     std::size_t at = 0;
     for (int i = 1; at < text.size(); ++i) {
         const char32_t cp = nextCodePoint(text, at);
-        const int g = glyphIndex(cp, strip.font);
+        const int g = drawnGlyph(cp, strip.font);
         if (cp == U' ' || g < 0) continue;
         const f64 u0 = strip.cell * g, u1 = u0 + strip.cell;
         const f64 x0 = x + 0.1 * sx * (i - 1), x1 = x + 0.1 * sx * i;

@@ -65,14 +65,14 @@ void selectionIn(u8 modeRow) {
 
 } // namespace
 
-TEST(TitleMenu, OnlyVsTrainingConfigurationAndQuitLeadAnywhere) {
+TEST(TitleMenu, OnlineVsTrainingConfigurationAndQuitLeadSomewhere) {
     struct Case {
         u8 row;
         u8 sound;
         const char* next;
         const char* optionsScreen;
     } cases[] = {
-        {1, 18, "", ""},
+        {1, 19, "ONLINE", ""},
         {2, 19, "VS-SELECAO-JOG", ""},
         {3, 19, "SELECAO-LUTADOR", ""},
         {4, 18, "", ""},

@@ -25,7 +25,7 @@ const std::vector<TitlePicture>& titlePictures() {
     static const std::vector<TitlePicture> list = {
         {1, titleLogo},
         // Description pictures of the title rows 1..7.
-        {2, badge(Symbol::Question, kGrey)},
+        {2, badge(Symbol::Online, kPurple)},
         {3, badge(Symbol::Versus, kRed)},
         {4, badge(Symbol::Fist, kGreen)},
         {5, badge(Symbol::Question, kGrey)},

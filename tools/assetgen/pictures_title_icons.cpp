@@ -144,6 +144,19 @@ Shape symbolShape(Symbol s, float scale) {
                       circle(128, 86, 24), roundBox(170, 152, 13, 6, 3)});
     case Symbol::Check:
         return grow(poly({{64, 130}, {84, 110}, {110, 136}, {172, 72}, {192, 92}, {110, 176}}), 3);
+    case Symbol::Online: {
+        // Two fighters face each other across a globe, a signal arcing over it.
+        auto figure = [](float x, float side) {
+            return unite({circle(x, 104, 15), roundBox(x, 150, 15, 30, 10),
+                          capsule(x + side * 10, 128, x + side * 30, 112, 7)});
+        };
+        Shape globe = unite({ring(128, 140, 30, 7),
+                             subtract(ellipse(128, 140, 13, 30), ellipse(128, 140, 7, 24)),
+                             capsule(100, 140, 156, 140, 3)});
+        return unite({figure(58, 1), figure(198, -1), globe,
+                      arc(128, 140, 50, 8, -kPi * 0.78f, -kPi * 0.22f),
+                      arc(128, 140, 70, 8, -kPi * 0.72f, -kPi * 0.28f)});
+    }
     }
     return circle(128, 128, 40);
 }

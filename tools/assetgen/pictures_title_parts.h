@@ -33,6 +33,7 @@ enum class Symbol {
     Keyboard,
     Joystick,
     Check,
+    Online,
 };
 Image medallion(Symbol symbol, unsigned discColour);
 
