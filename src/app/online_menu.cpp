@@ -50,6 +50,8 @@ OnlineMenu::~OnlineMenu() = default;
 void OnlineMenu::enter(TickLoop& loop) {
     scripted_ = loop.scripted();
     frame_ = local_.tick();
+    setTraceTick(frame_);
+    traceEvent("menu ONLINE");
     deadline_ = 0;
     next_ = nullptr;
     controls_.capture();

@@ -90,10 +90,11 @@ void drawOnlineMainScreen(std::string_view title, std::span<const std::string_vi
                           int cursor, int cycle) {
     beginFrame(cycle);
     heading(title);
+    constexpr f64 top = 0.72, step = 0.45;
     const int plates = static_cast<int>(rows.size()) - 1;
     for (int i = 0; i < plates; ++i)
-        drawMenuPlate(rows[static_cast<std::size_t>(i)], 0.72 - 0.42 * i, i == cursor, cycle);
-    drawMenuBackRow(0.72 - 0.42 * plates - 0.12, cursor == plates);
+        drawMenuPlate(rows[static_cast<std::size_t>(i)], top - step * i, i == cursor, cycle);
+    drawMenuBackRow(top - step * plates - 0.1, cursor == plates);
     drawPrompts("/BT1-bCONFIRMA", "/BT2-cCANCELA");
     endFrame();
 }
@@ -103,15 +104,17 @@ void drawEntryScreen(std::string_view title, std::string_view prompt, const Text
     beginFrame(cycle);
     heading(title);
     shadowed(prompt, "CENTRO", 0, 0.85, fitting(prompt, 6.2, 1.4), gold);
-    drawBanner(0, black, "", -3.1, 0.62, 3.1, 0.2, 200);
+    // Room for the longest line and a cursor after its last character.
+    const f64 cells = static_cast<f64>(entry.maxLength() + 1);
+    const f64 size = std::min(2.6, 5.9 / (0.1 * cells));
+    const f64 x = -0.05 * size * cells;
+    drawBanner(0, black, "", x - 0.25, 0.62, -x + 0.25, 0.2, 200);
     const std::string& text = entry.text();
-    // Room for the longest line, a cursor after the last character.
-    const f64 size = fitting(std::string(entry.maxLength() + 1, 'M'), 5.9, 2.6);
-    const f64 x = -0.05 * size * static_cast<f64>(entry.maxLength() + 1);
     shadowed(text, "", x, 0.41, size, white);
     if (cycle % 20 < 12)
         shadowed("_", "", x + 0.1 * size * static_cast<f64>(entry.length()), 0.38, size, gold);
     drawGrid(entry);
+    shadowed("TECLADO: ENTER CONFIRMA, ESC CANCELA", "CENTRO", 0, -2.5, 1.3, gold);
     drawPrompts("/BT1-bDIGITA", "/BT2-cAPAGA");
     endFrame();
 }

@@ -77,6 +77,7 @@ char32_t enteredCharacter(char32_t cp, EntryCharacters characters) {
 char32_t scriptKeyCharacter(std::uint8_t key) {
     if (key >= vk::LetterA && key < vk::LetterA + 26) return U'A' + (key - vk::LetterA);
     if (key >= vk::Digit0 && key < vk::Digit0 + 10) return U'0' + (key - vk::Digit0);
+    if (key == vk::Space) return U' ';
     if (key == vk::Period) return U'.';
     if (key == vk::Colon) return U':';
     return 0;

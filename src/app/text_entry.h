@@ -69,5 +69,5 @@ class TextEntry {
 // when it takes none.
 char32_t enteredCharacter(char32_t cp, EntryCharacters characters);
 // The character a key stands for where no window types it (a script's keys): letters,
-// digits, the period and the colon; 0 for other keys.
+// digits, the space, the period and the colon; 0 for other keys.
 char32_t scriptKeyCharacter(std::uint8_t vk);

@@ -136,11 +136,12 @@ TEST(TextEntry, TheGridCursorWrapsAndKeepsItsPlaceAcrossShortRows) {
     EXPECT_EQ(e.text(), "A");
 }
 
-TEST(TextEntry, ScriptKeysStandForLettersDigitsAndTheAddressMarks) {
+TEST(TextEntry, ScriptKeysStandForLettersDigitsSpaceAndTheAddressMarks) {
     EXPECT_EQ(scriptKeyCharacter('Q'), U'Q');
     EXPECT_EQ(scriptKeyCharacter('7'), U'7');
     EXPECT_EQ(scriptKeyCharacter(vk::Period), U'.');
     EXPECT_EQ(scriptKeyCharacter(vk::Colon), U':');
+    EXPECT_EQ(scriptKeyCharacter(vk::Space), U' ');
     EXPECT_EQ(scriptKeyCharacter(vk::Return), 0u);
     EXPECT_EQ(scriptKeyCharacter(vk::Up), 0u);
 }
