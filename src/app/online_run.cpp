@@ -14,6 +14,7 @@
 #include "platform/window.h"
 #include "shell/game_state.h"
 #include "shell/presentation.h"
+#include "shell/scene_change.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ constexpr std::int64_t stallMs = 300;
 bool sessionOptions(const CommandLine& options, SessionOptions& out, std::string& error) {
     out.host = options.hostPort.has_value();
     out.port = out.host ? *options.hostPort : options.joinPort;
-    out.address = options.joinAddress;
+    if (!options.joinAddress.empty()) out.addresses = {options.joinAddress};
     out.inputDelay = options.inputDelay;
     out.recordPath = options.recordPath;
     return options.netSim.empty() || parseNetConditions(options.netSim, out.conditions, error);
@@ -89,13 +90,41 @@ bool OnlineMode::open(std::string& error) {
     SessionOptions so;
     addresses_ = localAddresses();
     if (addresses_.size() > 3) addresses_.resize(3);
+    if (!sessionOptions(options_, so, error)) return false;
+    const std::string lobby = options_.lobby.empty() ? builtInLobby() : options_.lobby;
+    if (!options_.joinCode.empty()) {
+        if (lobby.empty()) {
+            error = "--join-code needs a lobby: --lobby HOST[:PORT]";
+            return false;
+        }
+        search_ = std::make_unique<RoomSearch>();
+        stage_ = Stage::Finding;
+        return search_->open(lobby, options_.joinCode, loopNowMs(), error);
+    }
+    calling_ = options_.joinAddress + " : " + std::to_string(options_.joinPort);
+    if (!openSession(so, error)) return false;
+    if (!so.host || lobby.empty()) return true;
+    room_ = std::make_unique<HostedRoom>();
+    if (!room_->open(lobby, !options_.unlistedRoom, loopNowMs(), error)) return false;
+    traceEvent("lobby code " + room_->code());
+    return true;
+}
+
+bool OnlineMode::openSession(SessionOptions so, std::string& error) {
     session_ = std::make_unique<OnlineSession>();
-    return sessionOptions(options_, so, error) && session_->open(so, error);
+    if (options_.ticks) session_->setTickLimit(static_cast<std::uint32_t>(*options_.ticks));
+    return session_->open(so, error);
 }
 
 bool OnlineMode::pollWhileHostAlone() {
     session_->poll(loopNowMs());
+    pollRoom();
     return session_->phase() != OnlineSession::Phase::Ended;
+}
+
+// The room is full from the moment a joiner is in the host's slot.
+void OnlineMode::pollRoom() {
+    if (room_) room_->poll(session_->phase() != OnlineSession::Phase::Waiting, loopNowMs());
 }
 
 void OnlineMode::offerStart() {
@@ -103,6 +132,7 @@ void OnlineMode::offerStart() {
     gs.onlineSession = 1;
     gs.rematchReady = {};
     session_->offerStart();
+    if (room_) room_->announce(session_->port(), "", loopNowMs());
 }
 
 // Both sides pace their own frames: the side ahead stretches them.
@@ -114,7 +144,7 @@ RunMode OnlineMode::runModeFrom(const RunMode& base) const {
 
 void OnlineMode::enter(TickLoop&) {
     deadline_ = loopNowMs();
-    if (session_->phase() == OnlineSession::Phase::Ended) return;
+    if (session_ && session_->phase() == OnlineSession::Phase::Ended) return;
     played_ = true;
     waitFrame_ = local_ ? local_->tick() : 1;
     controls_.capture();
@@ -123,7 +153,6 @@ void OnlineMode::enter(TickLoop&) {
         own_ = std::make_unique<SavedState>();
         saveState(*own_);
     }
-    if (options_.ticks) session_->setTickLimit(static_cast<std::uint32_t>(*options_.ticks));
 }
 
 void OnlineMode::key(std::uint8_t vk, bool down) {
@@ -132,6 +161,10 @@ void OnlineMode::key(std::uint8_t vk, bool down) {
         return;
     }
     controls_.setKey(vk, down);
+    if (stage_ == Stage::Finding) {
+        if (down && vk == vk::Escape) stage_ = Stage::Over;
+        return;
+    }
     // Before the start ESC gives up waiting.
     if (session_->phase() != OnlineSession::Phase::Playing) {
         if (down && vk == vk::Escape) session_->quit();
@@ -144,20 +177,68 @@ void OnlineMode::closed() {
     closed_ = true;
     if (stage_ == Stage::Message) stage_ = Stage::Over;
     if (stage_ == Stage::Session) session_->quit();
+    if (stage_ == Stage::Finding) stage_ = Stage::Over;
 }
 
 FrameEnd OnlineMode::frame(TickLoop& loop) {
+    if (stage_ == Stage::Finding) findRoom(loop);
     if (stage_ == Stage::Session) playFrame(loop);
     if (stage_ == Stage::Session && session_->phase() == OnlineSession::Phase::Ended)
         endSession(loop);
     if (stage_ == Stage::Message) return showMessage();
+    if (stage_ == Stage::Finding) return {loopNowMs() + frameMs};
     return {stage_ == Stage::Session ? deadline_ : 0};
+}
+
+// The joiner by code: the lobby names the host's addresses, which the session then calls.
+void OnlineMode::findRoom(TickLoop& loop) {
+    const RoomSearch::Outcome outcome = search_->poll(loopNowMs());
+    if (outcome == RoomSearch::Outcome::Searching) {
+        loop.showScreen(waitFrame_++, [this] {
+            if (presenting())
+                drawSessionScreen("PROCURANDO PARTIDA", {"", "ESC CANCELA"}, options_.joinCode);
+        });
+        return;
+    }
+    if (outcome == RoomSearch::Outcome::Failed) {
+        const std::string& why = search_->failure();
+        const bool refused = why.find("VERSÃO") != std::string::npos ||
+                             why.find("PROTOCOLO") != std::string::npos ||
+                             why.find("DADOS") != std::string::npos;
+        status_ = 1;
+        return refused ? showFailure("CONEXÃO RECUSADA", why) : showFailure(why, "");
+    }
+    SessionOptions so;
+    std::string error;
+    sessionOptions(options_, so, error);
+    so.addresses = search_->room().addresses;
+    so.port = search_->room().port;
+    calling_ = so.addresses.front() + " : " + std::to_string(so.port);
+    if (!openSession(so, error)) {
+        status_ = 1;
+        return showFailure("CONEXÃO PERDIDA", error);
+    }
+    stage_ = Stage::Session;
+}
+
+// A failure before any session: stderr and, in a window, a message for a few seconds.
+void OnlineMode::showFailure(const std::string& title, const std::string& line) {
+    std::fprintf(stderr, "torvel-arena: %s%s%s\n", title.c_str(), line.empty() ? "" : ": ",
+                 line.c_str());
+    stage_ = Stage::Over;
+    if (!presenting()) return;
+    messageTitle_ = title;
+    messageLines_.clear();
+    if (!line.empty()) messageLines_.push_back(line);
+    messageUntil_ = loopNowMs() + messageMs;
+    stage_ = Stage::Message;
 }
 
 void OnlineMode::playFrame(TickLoop& loop) {
     const std::int64_t now = loopNowMs();
     OnlineSession& session = *session_;
     session.poll(now);
+    pollRoom();
     while (const std::optional<LinkEvent> link = session.nextEvent())
         interrupted_ = *link == LinkEvent::Interrupted;
     if (session.phase() == OnlineSession::Phase::Ended) return;
@@ -216,12 +297,12 @@ void OnlineMode::drawWaiting() {
         lines.push_back("");
         if (session_->joinsFailed() > 0)
             lines.insert(lines.end(), {"UMA TENTATIVA DE ENTRAR FALHOU", ""});
+        if (room_ && !room_->reachable()) lines.insert(lines.end(), {"SERVIDOR INDISPONÍVEL", ""});
         lines.push_back("ESC CANCELA");
-        drawSessionScreen("AGUARDANDO OPONENTE", lines);
-    } else
-        drawSessionScreen(
-            "CONECTANDO",
-            {options_.joinAddress + " : " + std::to_string(options_.joinPort), "", "ESC CANCELA"});
+        drawSessionScreen("AGUARDANDO OPONENTE", lines, room_ ? room_->code() : "");
+    } else {
+        drawSessionScreen("CONECTANDO", {calling_, "", "ESC CANCELA"});
+    }
 }
 
 void OnlineMode::drawOver() {
@@ -251,9 +332,16 @@ void OnlineMode::endSession(TickLoop& loop) {
                       static_cast<unsigned long long>(s.strangerDatagrams()),
                       static_cast<unsigned long long>(s.joinsRefused()));
         loop.outputs().addStatsLine(line);
+        if (room_ || search_) {
+            const std::uint64_t bad = room_ ? room_->badMessages() : search_->badMessages();
+            loop.outputs().addStatsLine("lobby: " + std::to_string(bad) + " bad messages dropped");
+        }
         loop.outputs().stopCounting();
     }
-    const std::string title = endTitle(s);
+    if (room_) room_->withdraw();
+    // A joiner by code finds the room taken: it was full by the time it called.
+    const std::string title =
+        search_ && s.end() == SessionEnd::Busy ? "PARTIDA CHEIA" : endTitle(s);
     const bool refused = s.end() == SessionEnd::Refused;
     if (!title.empty())
         std::fprintf(stderr, "torvel-arena: %s%s%s\n", title.c_str(), refused ? ": " : "",

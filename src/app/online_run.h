@@ -10,6 +10,7 @@
 
 #include "app/command_line.h"
 #include "app/local_controls.h"
+#include "app/online_lobby.h"
 #include "app/online_session.h"
 #include "app/play_mode.h"
 #include "app/rollback_tally.h"
@@ -55,7 +56,11 @@ class OnlineMode : public PlayMode {
     };
 
   private:
-    enum class Stage { Session, Message, Over };
+    enum class Stage { Finding, Session, Message, Over };
+    bool openSession(SessionOptions so, std::string& error);
+    void findRoom(TickLoop& loop);
+    void pollRoom();
+    void showFailure(const std::string& title, const std::string& line);
     void playFrame(TickLoop& loop);
     bool stalled(std::int64_t nowMs) const;
     void showFrozen();
@@ -65,6 +70,9 @@ class OnlineMode : public PlayMode {
 
     const CommandLine& options_;
     std::unique_ptr<OnlineSession> session_;
+    // The host's room in the lobby, or the joiner's search for one by its code.
+    std::unique_ptr<HostedRoom> room_;
+    std::unique_ptr<RoomSearch> search_;
     LocalPlay* local_ = nullptr;
     Stage stage_ = Stage::Session;
     // Set up when the session is played here (not when it only ends before its start).
@@ -83,6 +91,7 @@ class OnlineMode : public PlayMode {
     long long waitFrame_ = 1;
     RollbackTally rolledBack_;
     std::vector<std::string> addresses_; // ours, for the waiting screen
+    std::string calling_;                // the joiner's host, "ADDRESS : PORT"
     std::string messageTitle_;
     std::vector<std::string> messageLines_;
     int status_ = 0;

@@ -9,7 +9,9 @@
 #include <vector>
 
 // A whole frame of its own, without the game's scene: a title line and the lines below.
-void drawSessionScreen(const std::string& title, const std::vector<std::string>& lines);
+// A room's code, when given, stands large between the title and the lines.
+void drawSessionScreen(const std::string& title, const std::vector<std::string>& lines,
+                       const std::string& code = {});
 
 // Drawn over the battle's frame, before the swap.
 void drawLinkLine(std::uint32_t roundTripMs, int rolledBack);
