@@ -116,7 +116,8 @@ void Lobby::onMessage(const MqttEvent& e, std::int64_t nowMs) {
     if (bad) ++bad_;
     // The host's own room, changed or cleared by another: put back as it stands.
     if (hosted_ && code == hostCode_) {
-        if (e.payload != published_) publishRoom(nowMs);
+        roomHeld_ = e.payload == published_;
+        if (!roomHeld_) publishRoom(nowMs);
         return;
     }
     if (bad) return;

@@ -47,6 +47,8 @@ class Lobby {
     // Clears the room from the broker and says goodbye.
     void withdraw();
     const std::string& hostCode() const { return hostCode_; }
+    // The broker has the room as last announced: a finder asking now finds it.
+    bool roomHeld() const { return roomHeld_; }
 
     // A finder: the room with this code, listed or not. Settled once the broker has told
     // everything it held when asked; found() is then the room or nothing.
@@ -75,6 +77,7 @@ class Lobby {
     std::optional<LobbyRoom> hosted_;
     std::int64_t hostedSinceMs_ = 0, publishedMs_ = 0;
     std::vector<std::uint8_t> published_;
+    bool roomHeld_ = false;
     std::vector<std::string> subscriptions_;
     std::string lookedUp_;
     std::string echoTopic_, echoToken_;

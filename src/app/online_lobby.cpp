@@ -39,6 +39,12 @@ void HostedRoom::announce(std::uint16_t port, const std::string& playerName, std
     lobby_.announce(r, nowMs);
 }
 
+bool HostedRoom::justAnnounced() {
+    if (announced_ || !lobby_.roomHeld()) return false;
+    announced_ = true;
+    return true;
+}
+
 void HostedRoom::poll(bool full, std::int64_t nowMs) {
     if (room_ && full != full_) {
         full_ = room_->full = full;

@@ -15,6 +15,8 @@ class HostedRoom {
     // Connects to the lobby with a fresh code: false with why.
     bool open(const std::string& lobbyAddress, bool listed, std::int64_t nowMs, std::string& error);
     const std::string& code() const { return lobby_.hostCode(); }
+    // True once, when the broker first holds the room: it can be found from then on.
+    bool justAnnounced();
     // The room as the waiting host stands: its fighter and arena from the state in play.
     void announce(std::uint16_t port, const std::string& playerName, std::int64_t nowMs);
     void poll(bool full, std::int64_t nowMs);
@@ -25,7 +27,7 @@ class HostedRoom {
   private:
     Lobby lobby_;
     std::optional<LobbyRoom> room_;
-    bool full_ = false;
+    bool full_ = false, announced_ = false;
 };
 
 class RoomSearch {

@@ -49,6 +49,11 @@ std::string endTitle(const OnlineSession& s) {
     }
 }
 
+// The name the host's room shows.
+std::string playerName() {
+    return "JOGADOR";
+}
+
 int exitStatus(SessionEnd end) {
     switch (end) {
     case SessionEnd::Lost:
@@ -106,7 +111,7 @@ bool OnlineMode::open(std::string& error) {
     if (!so.host || lobby.empty()) return true;
     room_ = std::make_unique<HostedRoom>();
     if (!room_->open(lobby, !options_.unlistedRoom, loopNowMs(), error)) return false;
-    traceEvent("lobby code " + room_->code());
+    room_->announce(session_->port(), playerName(), loopNowMs());
     return true;
 }
 
@@ -122,9 +127,12 @@ bool OnlineMode::pollWhileHostAlone() {
     return session_->phase() != OnlineSession::Phase::Ended;
 }
 
-// The room is full from the moment a joiner is in the host's slot.
+// The room is full from the moment a joiner is in the host's slot. Its code goes to the
+// trace once the broker holds the room, so a joiner given it finds it.
 void OnlineMode::pollRoom() {
-    if (room_) room_->poll(session_->phase() != OnlineSession::Phase::Waiting, loopNowMs());
+    if (!room_) return;
+    room_->poll(session_->phase() != OnlineSession::Phase::Waiting, loopNowMs());
+    if (room_->justAnnounced()) traceEvent("lobby code " + room_->code());
 }
 
 void OnlineMode::offerStart() {
@@ -132,7 +140,7 @@ void OnlineMode::offerStart() {
     gs.onlineSession = 1;
     gs.rematchReady = {};
     session_->offerStart();
-    if (room_) room_->announce(session_->port(), "", loopNowMs());
+    if (room_) room_->announce(session_->port(), playerName(), loopNowMs());
 }
 
 // Both sides pace their own frames: the side ahead stretches them.
