@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "app/game_loop.h"
+#include "app/lan_discovery.h"
 #include "app/online_lobby.h"
 #include "app/startup.h"
 #include "platform/game_folders.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
         }
         return printOpenRooms(lobby);
     }
+    if (options.listLanHosts) return printLanHosts();
     useGameFolders(locateOwnGameFolders());
     return runGame(options);
 }

@@ -26,7 +26,7 @@ bool HostedRoom::open(const std::string& lobbyAddress, bool listed, std::int64_t
     return lobby_.open(lobbyAddress, nowMs, error, drawRoomCode(), listed);
 }
 
-void HostedRoom::announce(std::uint16_t port, const std::string& playerName, std::int64_t nowMs) {
+LobbyRoom waitingRoom(std::uint16_t port, const std::string& playerName) {
     LobbyRoom r = roomOfThisGame();
     r.name = playerName;
     r.fighter = std::max<int>(1, gs.fighter(1).character);
@@ -34,9 +34,13 @@ void HostedRoom::announce(std::uint16_t port, const std::string& playerName, std
     r.port = port;
     r.addresses = localAddresses();
     if (r.addresses.size() > roomAddressCount) r.addresses.resize(roomAddressCount);
-    r.full = full_;
-    room_ = r;
-    lobby_.announce(r, nowMs);
+    return r;
+}
+
+void HostedRoom::announce(const LobbyRoom& room, std::int64_t nowMs) {
+    room_ = room;
+    room_->full = full_;
+    lobby_.announce(*room_, nowMs);
 }
 
 bool HostedRoom::justAnnounced() {

@@ -10,6 +10,10 @@
 
 #include "app/lobby.h"
 
+// The room of a host waiting on `port`: this build, its fighter and arena from the state in
+// play, its addresses.
+LobbyRoom waitingRoom(std::uint16_t port, const std::string& playerName);
+
 class HostedRoom {
   public:
     // Connects to the lobby with a fresh code: false with why.
@@ -17,8 +21,7 @@ class HostedRoom {
     const std::string& code() const { return lobby_.hostCode(); }
     // True once, when the broker first holds the room: it can be found from then on.
     bool justAnnounced();
-    // The room as the waiting host stands: its fighter and arena from the state in play.
-    void announce(std::uint16_t port, const std::string& playerName, std::int64_t nowMs);
+    void announce(const LobbyRoom& room, std::int64_t nowMs);
     void poll(bool full, std::int64_t nowMs);
     bool reachable() const { return lobby_.state() != Lobby::State::Unavailable; }
     void withdraw() { lobby_.withdraw(); }

@@ -108,11 +108,28 @@ bool OnlineMode::open(std::string& error) {
     }
     calling_ = options_.joinAddress + " : " + std::to_string(options_.joinPort);
     if (!openSession(so, error)) return false;
-    if (!so.host || lobby.empty()) return true;
-    room_ = std::make_unique<HostedRoom>();
-    if (!room_->open(lobby, !options_.unlistedRoom, loopNowMs(), error)) return false;
-    room_->announce(session_->port(), playerName(), loopNowMs());
+    if (!so.host) return true;
+    if (!options_.unlistedRoom) {
+        beacon_ = std::make_unique<LanBeacon>();
+        std::string why;
+        if (!beacon_->open(why)) {
+            std::fprintf(stderr, "torvel-arena: not found on the local network: %s\n", why.c_str());
+            beacon_.reset();
+        }
+    }
+    if (!lobby.empty()) {
+        room_ = std::make_unique<HostedRoom>();
+        if (!room_->open(lobby, !options_.unlistedRoom, loopNowMs(), error)) return false;
+    }
+    announceRoom();
     return true;
+}
+
+// The room as the waiting host stands, to the lobby and the local network.
+void OnlineMode::announceRoom() {
+    const LobbyRoom room = waitingRoom(session_->port(), playerName());
+    if (room_) room_->announce(room, loopNowMs());
+    if (beacon_) beacon_->setRoom(room, loopNowMs());
 }
 
 bool OnlineMode::openSession(SessionOptions so, std::string& error) {
@@ -130,8 +147,11 @@ bool OnlineMode::pollWhileHostAlone() {
 // The room is full from the moment a joiner is in the host's slot. Its code goes to the
 // trace once the broker holds the room, so a joiner given it finds it.
 void OnlineMode::pollRoom() {
+    const bool full = session_->phase() != OnlineSession::Phase::Waiting;
+    if (beacon_ && full) beacon_.reset();
+    if (beacon_) beacon_->poll(loopNowMs());
     if (!room_) return;
-    room_->poll(session_->phase() != OnlineSession::Phase::Waiting, loopNowMs());
+    room_->poll(full, loopNowMs());
     if (room_->justAnnounced()) traceEvent("lobby code " + room_->code());
 }
 
@@ -140,7 +160,7 @@ void OnlineMode::offerStart() {
     gs.onlineSession = 1;
     gs.rematchReady = {};
     session_->offerStart();
-    if (room_) room_->announce(session_->port(), playerName(), loopNowMs());
+    announceRoom();
 }
 
 // Both sides pace their own frames: the side ahead stretches them.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/lan_discovery.h"
 #include "app/local_controls.h"
 #include "app/online_lobby.h"
 #include "app/online_session.h"
@@ -60,6 +61,7 @@ class OnlineMode : public PlayMode {
     bool openSession(SessionOptions so, std::string& error);
     void findRoom(TickLoop& loop);
     void pollRoom();
+    void announceRoom();
     void showFailure(const std::string& title, const std::string& line);
     void playFrame(TickLoop& loop);
     bool stalled(std::int64_t nowMs) const;
@@ -73,6 +75,8 @@ class OnlineMode : public PlayMode {
     // The host's room in the lobby, or the joiner's search for one by its code.
     std::unique_ptr<HostedRoom> room_;
     std::unique_ptr<RoomSearch> search_;
+    // The host's answer to searches on the local network.
+    std::unique_ptr<LanBeacon> beacon_;
     LocalPlay* local_ = nullptr;
     Stage stage_ = Stage::Session;
     // Set up when the session is played here (not when it only ends before its start).
