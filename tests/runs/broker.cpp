@@ -44,7 +44,7 @@ bool loopbackPortListens(std::uint16_t port) {
     return ok;
 }
 
-Broker::Broker() {
+Broker::Broker(const std::string& configFile) {
     if (access(mosquittoProgram, X_OK) != 0) {
         why_ = "mosquitto is not installed (scripts/install-deps.sh installs it)";
         return;
@@ -52,9 +52,18 @@ Broker::Broker() {
     port_ = freeLoopbackPort();
     dir_ = scratchDir("broker-" + std::to_string(port_));
     const std::string config = dir_ + "/mosquitto.conf";
-    std::ofstream(config) << "listener " << port_ << " 127.0.0.1\n"
-                          << "allow_anonymous true\npersistence false\n"
-                          << "log_dest file " << dir_ << "/mosquitto.log\n";
+    std::ofstream out(config);
+    out << "listener " << port_ << " 127.0.0.1\n";
+    if (configFile.empty()) out << "allow_anonymous true\npersistence false\n";
+    std::ifstream given(configFile);
+    const std::string beside = std::filesystem::path(configFile).parent_path().string();
+    for (std::string line; std::getline(given, line);) {
+        if (line.rfind("listener ", 0) == 0) continue;
+        if (line.rfind("acl_file ", 0) == 0) line = "acl_file " + beside + "/" + line.substr(9);
+        out << line << "\n";
+    }
+    out << "log_dest file " << dir_ << "/mosquitto.log\n";
+    out.close();
     pid_ = fork();
     if (pid_ == 0) {
         execl(mosquittoProgram, "mosquitto", "-c", config.c_str(), static_cast<char*>(nullptr));

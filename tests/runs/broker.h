@@ -7,7 +7,9 @@
 
 class Broker {
   public:
-    Broker();
+    // A bare broker, or one from a configuration file whose listener moves to the free
+    // port on loopback and whose access list is read beside it.
+    explicit Broker(const std::string& configFile = "");
     ~Broker();
     Broker(const Broker&) = delete;
     Broker& operator=(const Broker&) = delete;

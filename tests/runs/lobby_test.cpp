@@ -21,6 +21,9 @@
 namespace {
 
 class LobbyPlay : public ::testing::Test {
+  public:
+    explicit LobbyPlay(const std::string& config = "") : broker(config) {}
+
   protected:
     void SetUp() override {
         if (!broker.running()) GTEST_SKIP() << broker.why();
@@ -107,6 +110,25 @@ TEST_F(LobbyPlay, AHostAndAJoinerByCodePlayAndAgreeAndTheRoomGoesAfter) {
 }
 
 // A host killed outright says nothing: the broker publishes its will, which clears the room.
+// The lobby README tells operators to run: its access list lets the game do all it does.
+class PackagedLobby : public LobbyPlay {
+  public:
+    PackagedLobby() : LobbyPlay(TORVEL_SOURCE_DIR "/packaging/lobby/mosquitto.conf") {}
+};
+
+TEST_F(PackagedLobby, TheGameHostsListsAndJoinsThroughItsConfiguration) {
+    const int ticks = 200;
+    auto host = startHost(ticks);
+    const std::string code = codeOf(*host);
+    ASSERT_FALSE(code.empty()) << host->out();
+    EXPECT_NE(rooms().out.find(code), std::string::npos);
+    const GameRun j = runGame(joinArgs(code, ticks));
+    const GameRun h = host->finish(30000);
+    ASSERT_EQ(j.status, 0) << j.err;
+    ASSERT_EQ(h.status, 0) << h.err;
+    EXPECT_EQ(netLines(h.out), netLines(j.out));
+}
+
 TEST_F(LobbyPlay, AKilledHostsRoomLeavesTheList) {
     auto host = startHost(5000);
     const std::string code = codeOf(*host);
