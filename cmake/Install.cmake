@@ -44,6 +44,6 @@ if(DPKG_SHLIBDEPS)
 else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
       "libc6, libstdc++6, libgcc-s1, libsdl2-2.0-0, libsdl2-mixer-2.0-0, libjpeg62-turbo, \
-libglu1-mesa | libglu1, libopengl0, libpng16-16, libvorbisfile3")
+libglu1-mesa | libglu1, libopengl0, libpng16-16, libvorbisfile3, libmosquitto1")
 endif()
 include(CPack)

@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri
   libpng-dev libjpeg-dev nlohmann-json3-dev
   libfreetype-dev fonts-dejavu-core fonts-dejavu-extra
-  libvorbis-dev
+  libvorbis-dev libmosquitto-dev mosquitto mosquitto-clients
   libgtest-dev libbenchmark-dev
   xvfb xauth
   iproute2 nftables

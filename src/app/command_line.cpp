@@ -5,6 +5,8 @@
 #include <iterator>
 #include <string_view>
 
+#include "app/lobby_room.h"
+
 namespace {
 
 template <class T> bool parseNumber(std::string_view text, T& value) {
@@ -83,6 +85,18 @@ const char* commandLineHelp() {
            "  --join ADDRESS:PORT\n"
            "                   online play: set up the display (--size), connect to a\n"
            "                   host and play fighter 2 of its match\n"
+           "  --lobby HOST[:PORT]\n"
+           "                   online: the lobby, an MQTT broker (port 1883 unless given);\n"
+           "                   --host then announces a room there with a six-letter code\n"
+           "                   (--trace prints 'T lobby code CODE')\n"
+           "  --join-code CODE online: find the room with this code in the lobby and join\n"
+           "                   its host, as --join does\n"
+           "  --private        online: the host's room is not in the lobby's list; only\n"
+           "                   its code finds it\n"
+           "  --rooms          print the lobby's open rooms, one a line (code, name,\n"
+           "                   fighter, arena, seconds waited, address), and exit\n"
+           "  --lan-hosts      print the hosts waiting on the local network, one a line,\n"
+           "                   and exit\n"
            "  --input-delay N  online: ticks (0..4, default 2) between pressing and the\n"
            "                   press taking effect; the host's counts for both sides\n"
            "  --net-sim delay=MS,jitter=MS,loss=PCT,dup=PCT,reorder=PCT\n"
@@ -179,6 +193,23 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
                 return false;
             }
             out.joinAddress = std::string(v.substr(0, colon));
+        } else if (arg == "--lobby") {
+            if (!value(v)) return false;
+            out.lobby = std::string(v);
+        } else if (arg == "--join-code") {
+            if (!value(v)) return false;
+            out.joinCode = normalRoomCode(v);
+            if (out.joinCode.empty()) {
+                error = "--join-code wants six letters of " + std::string(roomCodeLetters) +
+                        ", not '" + std::string(v) + "'";
+                return false;
+            }
+        } else if (arg == "--private") {
+            out.unlistedRoom = true;
+        } else if (arg == "--rooms") {
+            out.listRooms = true;
+        } else if (arg == "--lan-hosts") {
+            out.listLanHosts = true;
         } else if (arg == "--input-delay") {
             if (!value(v)) return false;
             if (!parseNumber(v, out.inputDelay) || out.inputDelay < 0 || out.inputDelay > 4) {
@@ -224,13 +255,21 @@ bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::
             return false;
         }
     }
-    if (sizeGiven && !out.title && out.joinAddress.empty()) {
+    if (sizeGiven && !out.title && !out.joins()) {
         error = "--size is the display size of --title or --join; the start-up screens choose "
                 "it otherwise";
         return false;
     }
-    if (out.hostPort && !out.joinAddress.empty()) {
+    if (out.hostPort && out.joins()) {
         error = "--host and --join: a side either hosts or joins";
+        return false;
+    }
+    if (!out.joinAddress.empty() && !out.joinCode.empty()) {
+        error = "--join and --join-code: a side joins one host";
+        return false;
+    }
+    if (out.unlistedRoom && !out.hostPort) {
+        error = "--private is for the host's room (--host)";
         return false;
     }
     if (out.online() && (!out.replayPath.empty() || out.synctest || !out.poseSheetPath.empty() ||

@@ -41,7 +41,14 @@ struct CommandLine {
     std::uint16_t joinPort = 0;
     int inputDelay = 2;
     std::string netSim;
-    bool online() const { return hostPort.has_value() || !joinAddress.empty(); }
+    // The lobby (HOST[:PORT]): the host announces a room there, a joiner finds one by code.
+    std::string lobby;
+    std::string joinCode;
+    bool unlistedRoom = false;
+    // Print the lobby's open rooms, or the hosts found on the local network, and exit.
+    bool listRooms = false, listLanHosts = false;
+    bool joins() const { return !joinAddress.empty() || !joinCode.empty(); }
+    bool online() const { return hostPort.has_value() || joins(); }
     // --pose-sheet or --anim-strip: a picture for posing, and no game.
     bool poseTool() const { return !poseSheetPath.empty() || !animStripPath.empty(); }
 };

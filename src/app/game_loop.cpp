@@ -26,7 +26,7 @@ int playLive(TickLoop& loop, const CommandLine& options) {
     setTraceTick(1);
     formCreate(options.seed);
     // The joiner sets up its own display; the host's choices come with the start.
-    const bool joining = !options.joinAddress.empty();
+    const bool joining = options.joins();
     if (options.title || joining) startOnTitle(options.displaySize);
 
     std::unique_ptr<OnlineMode> online;

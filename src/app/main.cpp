@@ -2,6 +2,8 @@
 
 #include "app/command_line.h"
 #include "app/game_loop.h"
+#include "app/lan_discovery.h"
+#include "app/online_lobby.h"
 #include "app/startup.h"
 #include "platform/game_folders.h"
 
@@ -20,6 +22,15 @@ int main(int argc, char** argv) {
         std::fputs(commandLineHelp(), stdout);
         return 0;
     }
+    if (options.listRooms) {
+        const std::string lobby = options.lobby.empty() ? builtInLobby() : options.lobby;
+        if (lobby.empty()) {
+            std::fprintf(stderr, "torvel-arena: --rooms needs a lobby: --lobby HOST[:PORT]\n");
+            return 2;
+        }
+        return printOpenRooms(lobby);
+    }
+    if (options.listLanHosts) return printLanHosts();
     useGameFolders(locateOwnGameFolders());
     return runGame(options);
 }

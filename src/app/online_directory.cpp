@@ -6,6 +6,6 @@ OnlineListView NoOnlineDirectory::view(OnlineList list) const {
     return v;
 }
 
-OnlineTarget NoOnlineDirectory::choose(const OnlineChoice&) {
-    return {OnlineTarget::Failed, "", 0, "SEM SERVIDOR DE PARTIDAS"};
+OnlineTarget NoOnlineDirectory::choose(OnlineList, std::size_t) {
+    return {OnlineTarget::Failed, {}, 0, "PARTIDA NÃO ENCONTRADA"};
 }

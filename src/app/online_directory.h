@@ -1,7 +1,7 @@
-// Where the online menu's lists and room codes come from: the lobby server's open rooms,
-// the hosts found on the local network, the room a code names. The menu only shows what
-// a directory gives and asks it what a choice leads to; the directory does its talking
-// between the menu's frames (each call returns at once).
+// Where the online menu's lists come from: the lobby server's open rooms and the hosts
+// found on the local network. The menu only shows what a directory gives and asks it what
+// a row leads to; the directory does its talking between the menu's frames (no call
+// waits). Room codes and the host's own room are the session's (OnlineMode).
 #pragma once
 
 #include <cstddef>
@@ -25,17 +25,11 @@ struct OnlineListView {
     std::string status;
 };
 
-// What the player confirmed: a list's row, or a room code typed.
-struct OnlineChoice {
-    enum Kind { Room, LocalHost, RoomCode } kind = Room;
-    std::size_t row = 0;
-    std::string code;
-};
-
-// Where a choice leads: a host to join, an answer still awaited, or why not.
+// Where a row leads: a host to join (the addresses it may be called at, in order), an
+// answer still awaited, or why not.
 struct OnlineTarget {
     enum Kind { Pending, Join, Failed } kind = Pending;
-    std::string address;
+    std::vector<std::string> addresses;
     std::uint16_t port = 0;
     std::string error; // in the game's words, for the screen
 };
@@ -46,23 +40,19 @@ class OnlineDirectory {
     // A list's screen opens and closes: searching may start and stop with it.
     virtual void open(OnlineList, const OnlineSettings&) {}
     virtual void close(OnlineList) {}
-    // Asked every frame while the list is shown.
+    // Every frame while a list is shown or a row's answer awaited.
+    virtual void poll(std::int64_t /*nowMs*/) {}
     virtual OnlineListView view(OnlineList list) const = 0;
-    // Asked at the confirm, then every frame while the answer is Pending.
-    virtual OnlineTarget choose(const OnlineChoice& choice) = 0;
-    // The menu gives up waiting for a choice's answer.
+    // Asked at the confirm of `row`, then every frame while the answer is Pending.
+    virtual OnlineTarget choose(OnlineList list, std::size_t row) = 0;
+    // The menu gives up waiting for a row's answer.
     virtual void forget() {}
-    // This side hosts on `port`, until hostingEnded; roomCode is shown on the waiting
-    // screen while not empty.
-    virtual void hosting(std::uint16_t /*port*/, const OnlineSettings&) {}
-    virtual void hostingEnded() {}
-    virtual std::string roomCode() const { return ""; }
 };
 
-// The directory of a game with no lobby and no search of the local network yet: the
-// rooms say "SEM SERVIDOR DE PARTIDAS", the local network finds nothing.
+// A directory that finds nothing: the lobby's rooms are "SERVIDOR INDISPONÍVEL", the
+// local network holds no host.
 class NoOnlineDirectory : public OnlineDirectory {
   public:
     OnlineListView view(OnlineList list) const override;
-    OnlineTarget choose(const OnlineChoice& choice) override;
+    OnlineTarget choose(OnlineList list, std::size_t row) override;
 };

@@ -6,6 +6,7 @@
 
 #include "app/local_play.h"
 #include "app/net_packets.h"
+#include "app/online_lobby.h"
 #include "app/online_menu_draw.h"
 #include "app/online_run.h"
 #include "app/online_screens.h"
@@ -61,7 +62,6 @@ void OnlineMenu::enter(TickLoop& loop) {
         status_ = std::max(status_, session_->status());
         session_.reset();
     }
-    if (hosting_) directory_.hostingEnded();
     // A host that gave up before its match, or was refused, comes back to the scene
     // that leads to the title, not to its selection.
     if ((hosting_ && !(gs.nextScene == "OPCOES")) || hostingGivenUp_) {
@@ -101,7 +101,7 @@ void OnlineMenu::key(std::uint8_t vk, bool down) {
         if (vk == vk::Left || vk == vk::Right) entry_.move(vk == vk::Left ? -1 : 1, 0);
         if (const char32_t c = scriptKeyCharacter(vk); scripted_ && c != 0) {
             std::string typed;
-            appendUtf8(typed, c);
+            appendCodePoint(typed, c);
             entry_.type(typed);
         }
         return afterEntry();
@@ -200,8 +200,7 @@ void OnlineMenu::actOnList(Move m) {
         screen_ = Screen::Main;
     }
     if (m == Move::Confirm && listCursor_ < rows) {
-        const auto kind = list_ == OnlineList::Rooms ? OnlineChoice::Room : OnlineChoice::LocalHost;
-        choose({kind, static_cast<std::size_t>(listCursor_), ""});
+        choose(static_cast<std::size_t>(listCursor_));
     }
 }
 
@@ -282,10 +281,10 @@ void OnlineMenu::afterEntry() {
             return tell("ENDEREÇO INVÁLIDO", {"DIGITE ENDEREÇO:PORTA", "COMO 192.168.0.10:7000"},
                         Screen::Entry);
         }
-        return join(host, port);
+        return join({host}, port);
     case EntryFor::Code:
         if (entry_.length() < codeLength) return entry_.reopen();
-        return choose({OnlineChoice::RoomCode, 0, text});
+        return joinByCode(text);
     case EntryFor::Name:
         if (text.empty()) return entry_.reopen();
         settings_.name = text;
@@ -310,10 +309,10 @@ void OnlineMenu::closeList() {
     if (!(list_ == OnlineList::Rooms && noLobby())) directory_.close(list_);
 }
 
-void OnlineMenu::choose(const OnlineChoice& choice) {
-    if (screen_ == Screen::List) closeList();
-    pending_ = choice;
-    take(directory_.choose(choice));
+void OnlineMenu::choose(std::size_t row) {
+    closeList();
+    pendingRow_ = row;
+    take(directory_.choose(list_, row));
 }
 
 void OnlineMenu::take(const OnlineTarget& target) {
@@ -322,37 +321,62 @@ void OnlineMenu::take(const OnlineTarget& target) {
         screen_ = Screen::Waiting;
         return;
     case OnlineTarget::Join:
-        return join(target.address, target.port);
+        return join(target.addresses, target.port);
     case OnlineTarget::Failed:
         std::fprintf(stderr, "torvel-arena: %s\n", target.error.c_str());
         return tell("NÃO FOI POSSÍVEL ENTRAR", {target.error}, Screen::Main);
     }
 }
 
-void OnlineMenu::join(const std::string& address, std::uint16_t port) {
-    if (openSession(false, address, port)) next_ = session_.get();
+void OnlineMenu::join(const std::vector<std::string>& addresses, std::uint16_t port) {
+    OnlineSetup setup = sessionSetup(false);
+    setup.session.addresses = addresses;
+    setup.session.port = port;
+    if (openSession(std::move(setup))) next_ = session_.get();
+}
+
+// The session finds the code's room in the lobby, then calls it.
+void OnlineMenu::joinByCode(const std::string& code) {
+    if (noLobby())
+        return tell("SEM SERVIDOR DE PARTIDAS",
+                    {"JOGUE PELA REDE LOCAL", "OU PELO ENDEREÇO DIRETO"}, Screen::Main);
+    OnlineSetup setup = sessionSetup(false);
+    setup.joinCode = code;
+    if (openSession(std::move(setup))) next_ = session_.get();
 }
 
 // The host listens at once, then plays its selection in live play, which hands over to
 // the session at the versus presentation.
 void OnlineMenu::hostGame() {
-    if (!openSession(true, "", settings_.port)) return;
+    OnlineSetup setup = sessionSetup(true);
+    setup.session.port = settings_.port;
+    if (!openSession(std::move(setup))) return;
     hosting_ = true;
-    directory_.hosting(settings_.port, settings_);
     local_.host(*session_);
     startFighterSelection(hostSelectionMode);
     next_ = &local_;
 }
 
-bool OnlineMenu::openSession(bool host, const std::string& address, std::uint16_t port) {
+// The settings' lobby, name, room listing and input delay; --net-sim and --ticks.
+OnlineSetup OnlineMenu::sessionSetup(bool host) const {
     OnlineSetup setup;
     setup.session.host = host;
-    setup.session.address = address;
-    setup.session.port = port;
     setup.session.inputDelay = settings_.inputDelay;
     setup.netSim = options_.netSim;
     setup.ticks = options_.ticks;
-    if (host) setup.roomCode = [this] { return directory_.roomCode(); };
+    setup.lobby = settings_.lobby;
+    setup.unlistedRoom = !settings_.publicRooms;
+    setup.playerName = settings_.name;
+    return setup;
+}
+
+bool OnlineMenu::noLobby() const {
+    return settings_.lobby.empty() && builtInLobby().empty();
+}
+
+bool OnlineMenu::openSession(OnlineSetup setup) {
+    const bool host = setup.session.host;
+    const std::uint16_t port = setup.session.port;
     session_ = std::make_unique<OnlineMode>(std::move(setup));
     std::string error;
     if (!session_->open(error)) {
@@ -401,8 +425,10 @@ FrameEnd OnlineMenu::frame(TickLoop& loop) {
     setTraceTick(frame_);
     loop.deliverScript(*this, frame_);
     if (!over()) readPad();
+    if (!over() && (screen_ == Screen::List || screen_ == Screen::Waiting))
+        directory_.poll(loopNowMs());
     if (!over() && screen_ == Screen::Waiting) {
-        const OnlineTarget target = directory_.choose(pending_);
+        const OnlineTarget target = directory_.choose(list_, pendingRow_);
         if (target.kind != OnlineTarget::Pending) take(target);
     }
     if (over()) return {};

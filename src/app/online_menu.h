@@ -13,12 +13,12 @@
 #include "app/command_line.h"
 #include "app/local_controls.h"
 #include "app/online_directory.h"
+#include "app/online_run.h"
 #include "app/online_settings.h"
 #include "app/play_mode.h"
 #include "app/text_entry.h"
 
 class LocalPlay;
-class OnlineMode;
 
 class OnlineMenu : public PlayMode {
   public:
@@ -55,16 +55,19 @@ class OnlineMenu : public PlayMode {
     void openEntry(EntryFor purpose);
     void openList(OnlineList list);
     void closeList();
-    void choose(const OnlineChoice& choice);
+    void choose(std::size_t row);
     void take(const OnlineTarget& target);
-    void join(const std::string& address, std::uint16_t port);
+    void join(const std::vector<std::string>& addresses, std::uint16_t port);
+    void joinByCode(const std::string& code);
     void hostGame();
-    bool openSession(bool host, const std::string& address, std::uint16_t port);
+    OnlineSetup sessionSetup(bool host) const;
+    bool openSession(OnlineSetup setup);
     void tell(const std::string& title, const std::vector<std::string>& lines, Screen back);
     void save();
     void syncTextInput();
     void draw() const;
-    bool noLobby() const { return settings_.lobby.empty(); }
+    // Neither the settings nor the build name a lobby.
+    bool noLobby() const;
 
     const CommandLine& options_;
     LocalPlay& local_;
@@ -86,7 +89,7 @@ class OnlineMenu : public PlayMode {
     TextEntry entry_;
     EntryFor entryFor_ = EntryFor::Address;
     OnlineList list_ = OnlineList::Rooms;
-    OnlineChoice pending_;
+    std::size_t pendingRow_ = 0;
     std::string messageTitle_;
     std::vector<std::string> messageLines_;
     Screen messageBack_ = Screen::Main;

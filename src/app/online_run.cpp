@@ -14,6 +14,7 @@
 #include "platform/window.h"
 #include "shell/game_state.h"
 #include "shell/presentation.h"
+#include "shell/scene_change.h"
 
 namespace {
 
@@ -22,6 +23,12 @@ constexpr std::int64_t frameMs = 25;
 constexpr std::int64_t messageMs = 3000;
 // No tick for this long and the battle shows it waits for the peer.
 constexpr std::int64_t stallMs = 300;
+
+// The setup's session options; false with why when --net-sim is wrong.
+bool sessionOptions(const OnlineSetup& setup, SessionOptions& out, std::string& error) {
+    out = setup.session;
+    return setup.netSim.empty() || parseNetConditions(setup.netSim, out.conditions, error);
+}
 
 // What the player is told when the session ends other than by their own choice.
 std::string endTitle(const OnlineSession& s) {
@@ -36,6 +43,11 @@ std::string endTitle(const OnlineSession& s) {
     default:
         return "";
     }
+}
+
+// The name the host's room shows.
+std::string playerName(const OnlineSetup& setup) {
+    return setup.playerName.empty() ? "JOGADOR" : setup.playerName;
 }
 
 int exitStatus(SessionEnd end) {
@@ -56,11 +68,14 @@ OnlineSetup onlineSetupFrom(const CommandLine& options) {
     OnlineSetup s;
     s.session.host = options.hostPort.has_value();
     s.session.port = s.session.host ? *options.hostPort : options.joinPort;
-    s.session.address = options.joinAddress;
+    if (!options.joinAddress.empty()) s.session.addresses = {options.joinAddress};
     s.session.inputDelay = options.inputDelay;
     s.session.recordPath = options.recordPath;
     s.netSim = options.netSim;
     s.ticks = options.ticks;
+    s.lobby = options.lobby;
+    s.joinCode = options.joinCode;
+    s.unlistedRoom = options.unlistedRoom;
     return s;
 }
 
@@ -88,17 +103,67 @@ bool OnlineMode::QuitQuestion::key(std::uint8_t vk, const LocalControls& local) 
 OnlineMode::OnlineMode(OnlineSetup setup) : setup_(std::move(setup)) {}
 
 bool OnlineMode::open(std::string& error) {
-    SessionOptions so = setup_.session;
+    SessionOptions so;
     addresses_ = localAddresses();
     if (addresses_.size() > 3) addresses_.resize(3);
+    if (!sessionOptions(setup_, so, error)) return false;
+    const std::string lobby = setup_.lobby.empty() ? builtInLobby() : setup_.lobby;
+    if (!setup_.joinCode.empty()) {
+        if (lobby.empty()) {
+            error = "--join-code needs a lobby: --lobby HOST[:PORT]";
+            return false;
+        }
+        search_ = std::make_unique<RoomSearch>();
+        stage_ = Stage::Finding;
+        return search_->open(lobby, setup_.joinCode, loopNowMs(), error);
+    }
+    if (!so.addresses.empty()) calling_ = so.addresses.front() + " : " + std::to_string(so.port);
+    if (!openSession(so, error)) return false;
+    if (!so.host) return true;
+    if (!setup_.unlistedRoom) {
+        beacon_ = std::make_unique<LanBeacon>();
+        std::string why;
+        if (!beacon_->open(why)) {
+            std::fprintf(stderr, "torvel-arena: not found on the local network: %s\n", why.c_str());
+            beacon_.reset();
+        }
+    }
+    if (!lobby.empty()) {
+        room_ = std::make_unique<HostedRoom>();
+        if (!room_->open(lobby, !setup_.unlistedRoom, loopNowMs(), error)) return false;
+    }
+    announceRoom();
+    return true;
+}
+
+// The room as the waiting host stands, to the lobby and the local network.
+void OnlineMode::announceRoom() {
+    const LobbyRoom room = waitingRoom(session_->port(), playerName(setup_));
+    if (room_) room_->announce(room, loopNowMs());
+    if (beacon_) beacon_->setRoom(room, loopNowMs());
+}
+
+bool OnlineMode::openSession(SessionOptions so, std::string& error) {
     session_ = std::make_unique<OnlineSession>();
-    return (setup_.netSim.empty() || parseNetConditions(setup_.netSim, so.conditions, error)) &&
-           session_->open(so, error);
+    if (setup_.ticks) session_->setTickLimit(static_cast<std::uint32_t>(*setup_.ticks));
+    return session_->open(so, error);
 }
 
 bool OnlineMode::pollWhileHostAlone() {
     session_->poll(loopNowMs());
+    pollRoom();
     return session_->phase() != OnlineSession::Phase::Ended;
+}
+
+// The room is full from the moment a joiner is in the host's slot. Its code goes to the
+// trace once the broker holds the room, so a joiner given it finds it.
+void OnlineMode::pollRoom() {
+    const bool full = session_->phase() != OnlineSession::Phase::Waiting;
+    if (beacon_ && full) beacon_.reset();
+    if (beacon_) beacon_->poll(loopNowMs());
+    if (!room_) return;
+    room_->poll(full, loopNowMs());
+    if (room_->justAnnounced()) traceEvent("lobby code " + room_->code());
 }
 
 void OnlineMode::offerStart() {
@@ -106,6 +171,7 @@ void OnlineMode::offerStart() {
     gs.onlineSession = 1;
     gs.rematchReady = {};
     session_->offerStart();
+    announceRoom();
 }
 
 // Both sides pace their own frames: the side ahead stretches them.
@@ -117,7 +183,7 @@ RunMode OnlineMode::runModeFrom(const RunMode& base) const {
 
 void OnlineMode::enter(TickLoop&) {
     deadline_ = loopNowMs();
-    if (session_->phase() == OnlineSession::Phase::Ended) return;
+    if (session_ && session_->phase() == OnlineSession::Phase::Ended) return;
     played_ = true;
     waitFrame_ = local_ ? local_->tick() : 1;
     controls_.capture();
@@ -126,7 +192,6 @@ void OnlineMode::enter(TickLoop&) {
         own_ = std::make_unique<SavedState>();
         saveState(*own_);
     }
-    if (setup_.ticks) session_->setTickLimit(static_cast<std::uint32_t>(*setup_.ticks));
 }
 
 void OnlineMode::key(std::uint8_t vk, bool down) {
@@ -135,6 +200,10 @@ void OnlineMode::key(std::uint8_t vk, bool down) {
         return;
     }
     controls_.setKey(vk, down);
+    if (stage_ == Stage::Finding) {
+        if (down && vk == vk::Escape) stage_ = Stage::Over;
+        return;
+    }
     // Before the start ESC gives up waiting.
     if (session_->phase() != OnlineSession::Phase::Playing) {
         if (down && vk == vk::Escape) session_->quit();
@@ -147,20 +216,68 @@ void OnlineMode::closed() {
     closed_ = true;
     if (stage_ == Stage::Message) stage_ = Stage::Over;
     if (stage_ == Stage::Session) session_->quit();
+    if (stage_ == Stage::Finding) stage_ = Stage::Over;
 }
 
 FrameEnd OnlineMode::frame(TickLoop& loop) {
+    if (stage_ == Stage::Finding) findRoom(loop);
     if (stage_ == Stage::Session) playFrame(loop);
     if (stage_ == Stage::Session && session_->phase() == OnlineSession::Phase::Ended)
         endSession(loop);
     if (stage_ == Stage::Message) return showMessage();
+    if (stage_ == Stage::Finding) return {loopNowMs() + frameMs};
     return {stage_ == Stage::Session ? deadline_ : 0};
+}
+
+// The joiner by code: the lobby names the host's addresses, which the session then calls.
+void OnlineMode::findRoom(TickLoop& loop) {
+    const RoomSearch::Outcome outcome = search_->poll(loopNowMs());
+    if (outcome == RoomSearch::Outcome::Searching) {
+        loop.showScreen(waitFrame_++, [this] {
+            if (presenting())
+                drawSessionScreen("PROCURANDO PARTIDA", {"", "ESC CANCELA"}, setup_.joinCode);
+        });
+        return;
+    }
+    if (outcome == RoomSearch::Outcome::Failed) {
+        const std::string& why = search_->failure();
+        const bool refused = why.find("VERSÃO") != std::string::npos ||
+                             why.find("PROTOCOLO") != std::string::npos ||
+                             why.find("DADOS") != std::string::npos;
+        status_ = 1;
+        return refused ? showFailure("CONEXÃO RECUSADA", why) : showFailure(why, "");
+    }
+    SessionOptions so;
+    std::string error;
+    sessionOptions(setup_, so, error);
+    so.addresses = search_->room().addresses;
+    so.port = search_->room().port;
+    calling_ = so.addresses.front() + " : " + std::to_string(so.port);
+    if (!openSession(so, error)) {
+        status_ = 1;
+        return showFailure("CONEXÃO PERDIDA", error);
+    }
+    stage_ = Stage::Session;
+}
+
+// A failure before any session: stderr and, in a window, a message for a few seconds.
+void OnlineMode::showFailure(const std::string& title, const std::string& line) {
+    std::fprintf(stderr, "torvel-arena: %s%s%s\n", title.c_str(), line.empty() ? "" : ": ",
+                 line.c_str());
+    stage_ = Stage::Over;
+    if (!presenting()) return;
+    messageTitle_ = title;
+    messageLines_.clear();
+    if (!line.empty()) messageLines_.push_back(line);
+    messageUntil_ = loopNowMs() + messageMs;
+    stage_ = Stage::Message;
 }
 
 void OnlineMode::playFrame(TickLoop& loop) {
     const std::int64_t now = loopNowMs();
     OnlineSession& session = *session_;
     session.poll(now);
+    pollRoom();
     while (const std::optional<LinkEvent> link = session.nextEvent())
         interrupted_ = *link == LinkEvent::Interrupted;
     if (session.phase() == OnlineSession::Phase::Ended) return;
@@ -219,12 +336,12 @@ void OnlineMode::drawWaiting() {
         lines.push_back("");
         if (session_->joinsFailed() > 0)
             lines.insert(lines.end(), {"UMA TENTATIVA DE ENTRAR FALHOU", ""});
+        if (room_ && !room_->reachable()) lines.insert(lines.end(), {"SERVIDOR INDISPONÍVEL", ""});
         lines.push_back("ESC CANCELA");
-        drawSessionScreen("AGUARDANDO OPONENTE", lines, setup_.roomCode ? setup_.roomCode() : "");
-    } else
-        drawSessionScreen("CONECTANDO",
-                          {setup_.session.address + " : " + std::to_string(setup_.session.port), "",
-                           "ESC CANCELA"});
+        drawSessionScreen("AGUARDANDO OPONENTE", lines, room_ ? room_->code() : "");
+    } else {
+        drawSessionScreen("CONECTANDO", {calling_, "", "ESC CANCELA"});
+    }
 }
 
 void OnlineMode::drawOver() {
@@ -254,9 +371,16 @@ void OnlineMode::endSession(TickLoop& loop) {
                       static_cast<unsigned long long>(s.strangerDatagrams()),
                       static_cast<unsigned long long>(s.joinsRefused()));
         loop.outputs().addStatsLine(line);
+        if (room_ || search_) {
+            const std::uint64_t bad = room_ ? room_->badMessages() : search_->badMessages();
+            loop.outputs().addStatsLine("lobby: " + std::to_string(bad) + " bad messages dropped");
+        }
         loop.outputs().stopCounting();
     }
-    const std::string title = endTitle(s);
+    if (room_) room_->withdraw();
+    // A joiner by code finds the room taken: it was full by the time it called.
+    const std::string title =
+        search_ && s.end() == SessionEnd::Busy ? "PARTIDA CHEIA" : endTitle(s);
     const bool refused = s.end() == SessionEnd::Refused;
     if (!title.empty())
         std::fprintf(stderr, "torvel-arena: %s%s%s\n", title.c_str(), refused ? ": " : "",

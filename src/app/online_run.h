@@ -4,14 +4,15 @@
 // while the peer is late, and the message the session ends with.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/lan_discovery.h"
 #include "app/local_controls.h"
+#include "app/online_lobby.h"
 #include "app/online_session.h"
 #include "app/play_mode.h"
 #include "app/rollback_tally.h"
@@ -19,16 +20,19 @@
 
 class LocalPlay;
 
-// What an online session is made from: the command line's --host or --join, or the
-// online menu's choices.
+// What an online session is made from: the command line's --host, --join or --join-code,
+// or the online menu's choices.
 struct OnlineSetup {
     SessionOptions session;
     // --net-sim, read when the session opens.
     std::string netSim;
     // The session ends after this many ticks (--ticks).
     std::optional<long long> ticks;
-    // The host's room code for the waiting screen, asked each frame; empty: none.
-    std::function<std::string()> roomCode;
+    // The lobby, HOST[:PORT] (empty: the built-in one, if any); the room a joiner's code
+    // names there; a host's room kept off the lists; the name a host's room shows.
+    std::string lobby, joinCode;
+    bool unlistedRoom = false;
+    std::string playerName;
 };
 OnlineSetup onlineSetupFrom(const CommandLine& options);
 
@@ -71,7 +75,12 @@ class OnlineMode : public PlayMode {
     };
 
   private:
-    enum class Stage { Session, Message, Over };
+    enum class Stage { Finding, Session, Message, Over };
+    bool openSession(SessionOptions so, std::string& error);
+    void findRoom(TickLoop& loop);
+    void pollRoom();
+    void announceRoom();
+    void showFailure(const std::string& title, const std::string& line);
     void playFrame(TickLoop& loop);
     bool stalled(std::int64_t nowMs) const;
     void showFrozen();
@@ -81,6 +90,11 @@ class OnlineMode : public PlayMode {
 
     const OnlineSetup setup_;
     std::unique_ptr<OnlineSession> session_;
+    // The host's room in the lobby, or the joiner's search for one by its code.
+    std::unique_ptr<HostedRoom> room_;
+    std::unique_ptr<RoomSearch> search_;
+    // The host's answer to searches on the local network.
+    std::unique_ptr<LanBeacon> beacon_;
     LocalPlay* local_ = nullptr;
     PlayMode* after_ = nullptr;
     Stage stage_ = Stage::Session;
@@ -100,6 +114,7 @@ class OnlineMode : public PlayMode {
     long long waitFrame_ = 1;
     RollbackTally rolledBack_;
     std::vector<std::string> addresses_; // ours, for the waiting screen
+    std::string calling_;                // the joiner's host, "ADDRESS : PORT"
     std::string messageTitle_;
     std::vector<std::string> messageLines_;
     int status_ = 0;

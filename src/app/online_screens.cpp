@@ -28,7 +28,7 @@ void shadowed(const std::string& text, f64 x, f64 y, f64 wanted, Rgb colour) {
 } // namespace
 
 void drawSessionScreen(const std::string& title, const std::vector<std::string>& lines,
-                       const std::string& big) {
+                       const std::string& code) {
     gfx().clearColor(10 / 255.0f, 20 / 255.0f, 60 / 255.0f, 0);
     gfx().clear(GL::COLOR_BUFFER_BIT | GL::DEPTH_BUFFER_BIT);
     gfx().loadIdentity();
@@ -38,9 +38,10 @@ void drawSessionScreen(const std::string& title, const std::vector<std::string>&
     drawBanner(0, {30, 50, 140}, "", -3.4, 0.9, 3.4, 0.2, 200);
     shadowed(title, 0, 0.55, 3.2, gold);
     f64 y = -0.3;
-    if (!big.empty()) {
-        shadowed(big, 0, -0.2, 5, white);
-        y = -0.9;
+    if (!code.empty()) {
+        shadowed("CÓDIGO", 0, -0.2, 1.6, grey);
+        shadowed(code, 0, -0.75, 5, gold);
+        y = -1.35;
     }
     for (const std::string& line : lines) {
         shadowed(line, 0, y, 1.8, white);

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-// A whole frame of its own, without the game's scene: a title line and the lines below,
-// with `big` (a room's code) in large letters between them when there is one.
+// A whole frame of its own, without the game's scene: a title line and the lines below.
+// A room's code, when given, stands large between the title and the lines.
 void drawSessionScreen(const std::string& title, const std::vector<std::string>& lines,
-                       const std::string& big = "");
+                       const std::string& code = {});
 
 // Drawn over the battle's frame, before the swap.
 void drawLinkLine(std::uint32_t roundTripMs, int rolledBack);

@@ -54,7 +54,7 @@ bool OnlineSession::open(const SessionOptions& options, std::string& error) {
         return link_.host(options.port, error);
     }
     phase_ = Phase::Connecting;
-    return link_.join(options.address, options.port, error);
+    return link_.join(options.addresses, options.port, error);
 }
 
 void OnlineSession::offerStart() {

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/game_rollback.h"
 #include "app/net_packets.h"
@@ -35,7 +36,8 @@ const char* sessionEndWord(SessionEnd end);
 struct SessionOptions {
     bool host = false;
     std::uint16_t port = 0;
-    std::string address;
+    std::vector<std::string>
+        addresses;      // the joiner calls them all; the first to answer is the host
     int inputDelay = 2; // the host's counts: it goes to the joiner with the start
     NetConditions conditions;
     std::string recordPath; // the session's replay; empty: the replays folder

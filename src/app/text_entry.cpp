@@ -17,7 +17,7 @@ GridCell characterCell(char32_t c) {
     if (c == U' ')
         cell.label = "ESPAÇO";
     else
-        appendUtf8(cell.label, c);
+        appendCodePoint(cell.label, c);
     return cell;
 }
 
@@ -98,7 +98,7 @@ void TextEntry::type(std::string_view text) {
     if (state_ != State::Open) return;
     for (std::size_t i = 0; i < text.size() && length() < maxLength_;) {
         const char32_t c = enteredCharacter(nextCodePoint(text, i), characters_);
-        if (c != 0) appendUtf8(text_, c);
+        if (c != 0) appendCodePoint(text_, c);
     }
 }
 
@@ -128,7 +128,7 @@ void TextEntry::press() {
     switch (cell.kind) {
     case GridCell::Character: {
         std::string c;
-        appendUtf8(c, cell.character);
+        appendCodePoint(c, cell.character);
         type(c);
         break;
     }

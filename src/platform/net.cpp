@@ -36,6 +36,8 @@ struct NetLink::Impl {
     BadLine line;
     bool hosting = false, joining = false, up = false, locked = false, busyHeard = false;
     NetAddress peer;
+    // A joiner calls every address it was given; the first to answer is the peer.
+    std::vector<NetAddress> candidates;
     std::uint32_t connection = 0;
     ReliableSender out;
     ReliableReceiver in;
@@ -113,7 +115,7 @@ void NetLink::Impl::service(std::int64_t now) {
     line.sendDue(now, false, transmit());
     if (joining && !up && !busyHeard && now - lastJoinMs >= joinEveryMs) {
         lastJoinMs = now;
-        sendControl(WireKind::Join, peer, connection, now);
+        for (const NetAddress& a : candidates) sendControl(WireKind::Join, a, connection, now);
     }
     if (!up) return;
     out.sendDue(now, retryMs(),
@@ -146,6 +148,9 @@ void NetLink::Impl::receiveAll(std::int64_t now) {
 }
 
 void NetLink::Impl::onDatagram(const Wire& w, const NetAddress& from, std::int64_t now) {
+    if (joining && !up && !busyHeard && w.connection == connection &&
+        std::find(candidates.begin(), candidates.end(), from) != candidates.end())
+        peer = from;
     const bool ours = (up || joining) && from == peer && w.connection == connection;
     if (hosting && !ours && w.kind == WireKind::Join) return onHostJoin(w, from, now);
     if (!ours || inBroken) {
@@ -183,6 +188,8 @@ void NetLink::Impl::onDatagram(const Wire& w, const NetAddress& from, std::int64
 // One peer at a time: another joiner waits unanswered until the slot is free, or is told
 // the host is busy once the session has started.
 void NetLink::Impl::onHostJoin(const Wire& w, const NetAddress& from, std::int64_t now) {
+    // Our joiner again, calling another of our addresses: it has its answer already.
+    if (up && w.connection == connection) return;
     if (!up) {
         startPeer(from, w.connection);
         up = true;
@@ -249,13 +256,21 @@ bool NetLink::host(std::uint16_t port, std::string& error) {
 }
 
 bool NetLink::join(const std::string& name, std::uint16_t port, std::string& error) {
+    return join(std::vector<std::string>{name}, port, error);
+}
+
+bool NetLink::join(const std::vector<std::string>& names, std::uint16_t port, std::string& error) {
     Impl& i = *impl_;
-    NetAddress to;
-    if (!resolveAddress(name, port, to, error) || !i.socket.open(0, error)) return false;
+    std::vector<NetAddress> to(names.size());
+    if (names.empty()) error = "no address to join";
+    for (std::size_t k = 0; k < names.size(); ++k)
+        if (!resolveAddress(names[k], port, to[k], error)) return false;
+    if (names.empty() || !i.socket.open(0, error)) return false;
     std::random_device random;
     std::uint32_t id = 0;
     while (id == 0) id = random();
-    i.startPeer(to, id);
+    i.startPeer(to.front(), id);
+    i.candidates = to;
     i.joining = true;
     i.service(nowMs());
     return true;

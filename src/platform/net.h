@@ -38,6 +38,9 @@ class NetLink {
     // Asks address:port to join, again and again until it answers; Connected comes from
     // poll once it has.
     bool join(const std::string& address, std::uint16_t port, std::string& error);
+    // The same with every address the host may be reached at, all called at once: the
+    // first that answers is the peer.
+    bool join(const std::vector<std::string>& addresses, std::uint16_t port, std::string& error);
     std::uint16_t localPort() const;
     bool connected() const;
     // The next event without waiting, false when there is none.

@@ -9,6 +9,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -65,17 +66,60 @@ std::vector<std::string> localAddresses() {
     return outside.empty() ? loopback : outside;
 }
 
+std::vector<NetAddress> broadcastAddresses(std::uint16_t port) {
+    std::vector<NetAddress> out;
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) == 0) {
+        for (const ifaddrs* i = list; i; i = i->ifa_next) {
+            if (!i->ifa_addr || !i->ifa_netmask || i->ifa_addr->sa_family != AF_INET ||
+                !(i->ifa_flags & IFF_UP) || (i->ifa_flags & IFF_LOOPBACK))
+                continue;
+            const auto ip =
+                ntohl(reinterpret_cast<const sockaddr_in*>(i->ifa_addr)->sin_addr.s_addr);
+            const auto mask =
+                ntohl(reinterpret_cast<const sockaddr_in*>(i->ifa_netmask)->sin_addr.s_addr);
+            const NetAddress all{ip | ~mask, port};
+            if (mask != 0xFFFFFFFF && std::find(out.begin(), out.end(), all) == out.end())
+                out.push_back(all);
+        }
+        freeifaddrs(list);
+    }
+    out.push_back({0xFFFFFFFF, port});
+    out.push_back({0x7FFFFFFF, port});
+    return out;
+}
+
+bool onLocalNetwork(std::uint32_t ip) {
+    if ((ip >> 24) == 127) return true;
+    bool local = false;
+    ifaddrs* list = nullptr;
+    if (getifaddrs(&list) != 0) return false;
+    for (const ifaddrs* i = list; i && !local; i = i->ifa_next) {
+        if (!i->ifa_addr || !i->ifa_netmask || i->ifa_addr->sa_family != AF_INET ||
+            !(i->ifa_flags & IFF_UP))
+            continue;
+        const auto own = ntohl(reinterpret_cast<const sockaddr_in*>(i->ifa_addr)->sin_addr.s_addr);
+        const auto mask =
+            ntohl(reinterpret_cast<const sockaddr_in*>(i->ifa_netmask)->sin_addr.s_addr);
+        local = (own & mask) == (ip & mask);
+    }
+    freeifaddrs(list);
+    return local;
+}
+
 UdpSocket::~UdpSocket() {
     close();
 }
 
-bool UdpSocket::open(std::uint16_t port, std::string& error) {
+bool UdpSocket::open(std::uint16_t port, std::string& error, bool shared) {
     close();
     fd_ = socket(AF_INET, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (fd_ < 0) {
         error = std::string("cannot open a network socket: ") + std::strerror(errno);
         return false;
     }
+    const int yes = 1;
+    if (shared) setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
     const sockaddr_in any = socketAddress({INADDR_ANY, port});
     if (bind(fd_, reinterpret_cast<const sockaddr*>(&any), sizeof any) != 0) {
         error = "cannot listen on port " + std::to_string(port) + ": " + std::strerror(errno);
@@ -83,6 +127,11 @@ bool UdpSocket::open(std::uint16_t port, std::string& error) {
         return false;
     }
     return true;
+}
+
+bool UdpSocket::allowBroadcast() {
+    const int yes = 1;
+    return fd_ >= 0 && setsockopt(fd_, SOL_SOCKET, SO_BROADCAST, &yes, sizeof yes) == 0;
 }
 
 std::uint16_t UdpSocket::localPort() const {

@@ -22,6 +22,12 @@ bool resolveAddress(const std::string& name, std::uint16_t port, NetAddress& out
 // the loopback's when there is no other.
 std::vector<std::string> localAddresses();
 
+// Where a datagram to `port` reaches every machine on the local networks: each interface's
+// broadcast address, the limited broadcast, and the loopback's (this machine's own).
+std::vector<NetAddress> broadcastAddresses(std::uint16_t port);
+// Whether `ip` is on one of this machine's local networks (the loopback's included).
+bool onLocalNetwork(std::uint32_t ip);
+
 class UdpSocket {
   public:
     UdpSocket() = default;
@@ -29,8 +35,11 @@ class UdpSocket {
     UdpSocket(const UdpSocket&) = delete;
     UdpSocket& operator=(const UdpSocket&) = delete;
 
-    // Binds to `port` on every interface (0: any free port).
-    bool open(std::uint16_t port, std::string& error);
+    // Binds to `port` on every interface (0: any free port). A shared port may be bound by
+    // other sockets too, and every one of them hears its broadcasts.
+    bool open(std::uint16_t port, std::string& error, bool shared = false);
+    // Lets datagrams go to broadcast addresses.
+    bool allowBroadcast();
     bool isOpen() const { return fd_ >= 0; }
     std::uint16_t localPort() const;
     bool sendTo(const NetAddress& to, const std::uint8_t* bytes, std::size_t size);

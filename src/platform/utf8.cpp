@@ -21,7 +21,7 @@ std::vector<std::uint32_t> decodeUtf8(std::string_view text) {
     return out;
 }
 
-void appendUtf8(std::string& out, char32_t cp) {
+void appendCodePoint(std::string& out, char32_t cp) {
     auto put = [&out](char32_t b) { out.push_back(static_cast<char>(b)); };
     if (cp < 0x80) {
         put(cp);

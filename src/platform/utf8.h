@@ -11,4 +11,4 @@ char32_t nextCodePoint(std::string_view text, std::size_t& i);
 // Every code point of UTF-8 text.
 std::vector<std::uint32_t> decodeUtf8(std::string_view text);
 // Appends code point `cp` to `out` in UTF-8.
-void appendUtf8(std::string& out, char32_t cp);
+void appendCodePoint(std::string& out, char32_t cp);

@@ -67,8 +67,9 @@ session_stat() {
     rollback_p99) pattern='\(p99 ([0-9]+)\)' ;;
     others) pattern='([0-9]+) datagrams from others' ;;
     esac
+    # The figure is the match's last number: "(p99 3)" holds two.
     grep -m1 '^online:' "$lab_dir/$1/out" 2>/dev/null | grep -oE "$pattern" | grep -oE '[0-9.]+' |
-        head -n1
+        tail -n1
 }
 
 # Whether `side`'s stderr says its session ended after hearing nothing for 5 s or more.

@@ -24,57 +24,12 @@
 #include "app/net_hello.h"
 #include "app/net_packets.h"
 #include "game_runner.h"
+#include "online_support.h"
 #include "platform/net.h"
 #include "platform/net_wire.h"
 #include "platform/udp_socket.h"
 
 namespace {
-
-// Ports of their own for each test process, so tests run side by side: eight of them,
-// k from 0 to 7.
-std::uint16_t testPort(int k) {
-    return static_cast<std::uint16_t>(20000 + (getpid() % 5000) * 8 + k);
-}
-
-// The host's start-up choices: characters 1 and 2, arena 1, "P1 VS P2", 640 x 480.
-const std::string hostStartup = "2 tap 1\n4 tap 2\n6 tap 1\n8 tap 2\n10 tap 3\n12 tap 1\n";
-
-// Each side's player from session tick `from`: walks in, punches and kicks, crouches and
-// jumps, on a cycle of its own.
-std::string playerScript(int from, int ticks, bool host) {
-    std::ostringstream s;
-    const char* forward = host ? "RIGHT" : "LEFT";
-    const char* back = host ? "LEFT" : "RIGHT";
-    for (int t = from; t + 120 < ticks; t += 120) {
-        s << t << " down " << forward << "\n" << t + 30 << " up " << forward << "\n";
-        s << t + 35 << " tap " << (host ? "Z" : "X") << "\n";
-        s << t + 45 << " tap C\n" << t + 55 << " tap " << (host ? "X" : "Z") << "\n";
-        s << t + 65 << " down DOWN\n" << t + 75 << " up DOWN\n";
-        s << t + 80 << " tap UP\n" << t + 86 << " tap V\n";
-        s << t + 95 << " down " << back << "\n" << t + 110 << " up " << back << "\n";
-    }
-    return s.str();
-}
-
-// The trace's session lines both sides share: the link's interruptions are each side's
-// own.
-std::vector<std::string> netLines(const std::string& out) {
-    std::vector<std::string> lines;
-    std::istringstream in(out);
-    std::string line;
-    while (std::getline(in, line)) {
-        const auto at = line.find(" net ");
-        if (at == std::string::npos) continue;
-        const std::string what = line.substr(at + 1);
-        if (what != "net interrupted" && what != "net resumed") lines.push_back(what);
-    }
-    return lines;
-}
-
-std::vector<std::uint8_t> fileBytes(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(f), {}};
-}
 
 struct Pair {
     GameRun host, joiner;
