@@ -1,6 +1,6 @@
-// The online menu played by scripts: a joiner that types the host's address plays the
-// session to its end in agreement with a --host game, and a host from the menu with a
-// --join game; a name typed on the settings screen,
+// The online menu played by scripts: a joiner that types the host's address, or the code
+// of its room in a real lobby, plays the session to its end in agreement with a --host
+// game, and a host from the menu with a --join game; a name typed on the settings screen,
 // by keys and by the pad's grid, lands in the settings file; a joiner in a window comes
 // back to the menu after its session; and the menu's screens as a window shows them.
 #include <gtest/gtest.h>
@@ -14,17 +14,12 @@
 #include <string>
 #include <vector>
 
+#include "app/lobby.h"
+#include "broker.h"
 #include "game_runner.h"
+#include "online_support.h"
 
 namespace {
-
-// Ports of their own for each test process, as the online runs take theirs.
-std::uint16_t testPort(int k) {
-    return static_cast<std::uint16_t>(20000 + (getpid() % 5000) * 8 + k);
-}
-
-// The host's start-up choices: characters 1 and 2, arena 1, "P1 VS P2", 640 x 480.
-const std::string hostStartup = "2 tap 1\n4 tap 2\n6 tap 1\n8 tap 2\n10 tap 3\n12 tap 1\n";
 
 // A script that builds its lines tick by tick, a few ticks between taps.
 class Script {
@@ -67,19 +62,6 @@ Script toOnlineRow(int row) {
     return s;
 }
 
-std::vector<std::string> netLines(const std::string& out) {
-    std::vector<std::string> lines;
-    std::istringstream in(out);
-    std::string line;
-    while (std::getline(in, line)) {
-        const auto at = line.find(" net ");
-        if (at == std::string::npos) continue;
-        const std::string what = line.substr(at + 1);
-        if (what != "net interrupted" && what != "net resumed") lines.push_back(what);
-    }
-    return lines;
-}
-
 std::string slurp(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
     std::ostringstream s;
@@ -111,6 +93,37 @@ TEST(OnlineMenu, AJoinerTypingTheHostsAddressPlaysTheSessionToItsEnd) {
     ASSERT_EQ(j.status, 0) << j.err;
     ASSERT_EQ(h.status, 0) << h.err;
     EXPECT_NE(j.out.find(" menu ONLINE\n"), std::string::npos) << j.out;
+    const std::vector<std::string> hostNet = netLines(h.out), joinNet = netLines(j.out);
+    EXPECT_EQ(hostNet, joinNet);
+    ASSERT_EQ(joinNet.size(), static_cast<std::size_t>(ticks / 100 + 1)) << j.out;
+    EXPECT_EQ(joinNet.back(), "net end done");
+}
+
+// "ENTRAR COM CÓDIGO" with the settings' lobby (mosquitto on loopback): the code a --host
+// game announces, typed, finds its room and the two play to the same hashes.
+TEST(OnlineMenu, AJoinerTypingARoomsCodeFindsItInTheLobbyAndPlays) {
+    Broker broker;
+    if (!broker.running()) GTEST_SKIP() << broker.why();
+    const std::string dir = scratchDir("online-menu-code");
+    const int ticks = 300;
+    std::filesystem::create_directories(std::filesystem::path(settingsFile).parent_path());
+    std::ofstream(settingsFile) << "lobby=" << broker.address() << "\n";
+    std::ofstream(dir + "/host.txt") << hostStartup;
+    const std::string common = " --headless --trace --ticks " + std::to_string(ticks);
+    BackgroundGame host("--host 0 --lobby " + broker.address() + common + " --script " + dir +
+                        "/host.txt");
+    ASSERT_TRUE(host.waitForOutput(" lobby code ", 10000)) << host.out();
+    const std::string out = host.out();
+    const std::string code = out.substr(out.find(" lobby code ") + 12, roomCodeLength);
+    Script join = toOnlineRow(1);
+    join.type(code).tap("RETURN");
+    std::ofstream(dir + "/join.txt") << join.text();
+    BackgroundGame joiner("--title" + common + " --script " + dir + "/join.txt");
+    const GameRun j = joiner.finish(ticks * 25 + 30000);
+    const GameRun h = host.finish(10000);
+    std::filesystem::remove(settingsFile);
+    ASSERT_EQ(j.status, 0) << j.err;
+    ASSERT_EQ(h.status, 0) << h.err;
     const std::vector<std::string> hostNet = netLines(h.out), joinNet = netLines(j.out);
     EXPECT_EQ(hostNet, joinNet);
     ASSERT_EQ(joinNet.size(), static_cast<std::size_t>(ticks / 100 + 1)) << j.out;
