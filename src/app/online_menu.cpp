@@ -38,8 +38,8 @@ enum MainRow { Create, Code, Rooms, LocalNetwork, Address, Configure, Back };
 enum SettingsRow { NameRow, LobbyRow, DelayRow, VisibilityRow, SettingsBack, settingsRows };
 
 constexpr ListColumn roomColumns[] = {
-    {"NOME", -3.2, 1.9}, {"LUTADOR", -1.2, 1.6}, {"CENÁRIO", 0.5, 1.9}, {"ESPERA", 2.5, 0.8}};
-constexpr ListColumn localColumns[] = {{"NOME", -3.2, 2.9}, {"ENDEREÇO", -0.1, 3.3}};
+    {"NOME", -3.2, 1.75}, {"LUTADOR", -1.3, 1.5}, {"CENÁRIO", 0.35, 1.95}, {"ESPERA", 2.45, 0.75}};
+constexpr ListColumn localColumns[] = {{"NOME", -3.2, 2.9}, {"ENDEREÇO", -0.1, 3.25}};
 
 } // namespace
 

@@ -104,13 +104,15 @@ void drawEntryScreen(std::string_view title, std::string_view prompt, const Text
     beginFrame(cycle);
     heading(title);
     shadowed(prompt, "CENTRO", 0, 0.85, fitting(prompt, 6.2, 1.4), gold);
-    // Room for the longest line and a cursor after its last character.
-    const f64 cells = static_cast<f64>(entry.maxLength() + 1);
-    const f64 size = std::min(2.6, 5.9 / (0.1 * cells));
-    const f64 x = -0.05 * size * cells;
-    drawBanner(0, black, "", x - 0.25, 0.62, -x + 0.25, 0.2, 200);
-    const std::string& text = entry.text();
-    shadowed(text, "", x, 0.41, size, white);
+    // The box holds the longest line at full size, or the screen's width; the line and a
+    // cursor after it shrink to fit as it grows.
+    constexpr f64 full = 2.6, room = 5.9;
+    const f64 half = std::min(room / 2, 0.05 * full * static_cast<f64>(entry.maxLength() + 1));
+    drawBanner(0, black, "", -half - 0.25, 0.62, half + 0.25, 0.2, 200);
+    const f64 cells = static_cast<f64>(std::max<std::size_t>(entry.length() + 1, 8));
+    const f64 size = std::min(full, room / (0.1 * cells));
+    const f64 x = -0.05 * size * static_cast<f64>(entry.length() + 1);
+    shadowed(entry.text(), "", x, 0.41, size, white);
     if (cycle % 20 < 12)
         shadowed("_", "", x + 0.1 * size * static_cast<f64>(entry.length()), 0.38, size, gold);
     drawGrid(entry);
@@ -126,8 +128,8 @@ void drawListScreen(std::string_view title, std::span<const ListColumn> columns,
     heading(title);
     drawBanner(0, black, "", -3.3, 0.95, 3.3, -2.45, 140);
     for (const ListColumn& c : columns) shadowed(c.title, "", c.x, 0.78, 1.3, gold);
-    // Eight rows at a time, the chosen one among them.
-    constexpr int shown = 8;
+    // Seven rows at a time, the chosen one among them.
+    constexpr int shown = 7;
     const int count = static_cast<int>(view.rows.size());
     const int first = std::clamp(cursor - shown + 1, 0, std::max(0, count - shown));
     for (int i = first; i < std::min(count, first + shown); ++i) {
@@ -145,7 +147,7 @@ void drawListScreen(std::string_view title, std::span<const ListColumn> columns,
             shadowed(notes[k], "CENTRO", 0, -0.5 - 0.35 * static_cast<f64>(k),
                      fitting(notes[k], 6, 1.6), gold);
     } else if (!view.status.empty()) {
-        shadowed(view.status, "CENTRO", 0, -2.25, 1.4, gold);
+        shadowed(view.status, "CENTRO", 0, -2.2, 1.4, gold);
     }
     drawPrompts(count > 0 ? "/BT1-bENTRA" : "", "/BT2-cVOLTA");
     endFrame();

@@ -21,8 +21,9 @@ struct ListColumn {
     std::string_view title;
     double x, width; // where the column starts, and the room its cells shrink to
 };
-// The rows in columns under a title, the chosen one banded; the status (or "NENHUMA
-// PARTIDA" for no rows) and the notes below it when there is no row to show.
+// The rows in columns under a title, seven at a time, the chosen one banded; the status
+// under them, or in their place with the notes ("NENHUMA PARTIDA" when it is empty)
+// when there is none.
 void drawListScreen(std::string_view title, std::span<const ListColumn> columns,
                     const OnlineListView& view, const std::vector<std::string>& notes, int cursor,
                     int cycle);
