@@ -159,6 +159,41 @@ TEST(OnlineMenu, AHostFromTheMenuPlaysAJoinerToTheSameHashes) {
     EXPECT_EQ(hostNet.back(), "net end done");
 }
 
+// A host that goes back from its fighter selection gives its game up and is back in the
+// menu, its port free to host again; from the menu ESC leads to the title.
+TEST(OnlineMenu, AHostGoingBackFromItsSelectionGivesTheGameUpAndCanHostAgain) {
+    std::filesystem::create_directories(std::filesystem::path(settingsFile).parent_path());
+    std::ofstream(settingsFile) << "port=" << testPort(3) << "\n";
+    const std::string dir = scratchDir("online-menu-give-up");
+    Script s = toOnlineRow(0);
+    s.wait(50).tap("ESC").wait(40).tap("Z").wait(50).tap("ESC").wait(40).tap("ESC").wait(20);
+    std::ofstream(dir + "/s.txt") << s.text();
+    const GameRun run = runGame("--headless --title --trace --ticks " + std::to_string(s.tick()) +
+                                " --script " + dir + "/s.txt");
+    std::filesystem::remove(settingsFile);
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err.find("NÃO FOI POSSÍVEL"), std::string::npos) << run.err;
+    std::vector<std::string> path;
+    std::istringstream out(run.out);
+    for (std::string line; std::getline(out, line);)
+        if (line.find(" scene ") != std::string::npos || line.find(" menu ") != std::string::npos)
+            path.push_back(line.substr(line.find(' ') + 1));
+    const std::vector<std::string> expected = {"scene DEBUG-PERSONAGEM",
+                                               "scene OPCOES",
+                                               "scene ONLINE",
+                                               "menu ONLINE",
+                                               "scene SELECAO-LUTADOR",
+                                               "scene VS-SELECAO-JOG",
+                                               "menu ONLINE",
+                                               "scene ONLINE",
+                                               "scene SELECAO-LUTADOR",
+                                               "scene VS-SELECAO-JOG",
+                                               "menu ONLINE",
+                                               "scene ONLINE",
+                                               "scene OPCOES"};
+    EXPECT_EQ(path, expected) << run.out;
+}
+
 // "CONFIGURAR", then "NOME": the name is erased and typed on the keyboard, a letter added
 // from the pad's grid, and confirmed; the settings file holds it.
 TEST(OnlineMenu, ANameTypedOnTheSettingsScreenIsKeptInTheSettingsFile) {
