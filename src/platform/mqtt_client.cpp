@@ -4,9 +4,11 @@
 #include <mqtt_protocol.h>
 
 #include <atomic>
+#include <chrono>
 #include <deque>
 #include <mutex>
 #include <random>
+#include <thread>
 
 namespace {
 
@@ -15,6 +17,8 @@ namespace {
 constexpr int keepAliveSeconds = 5;
 // A connection lost or refused is tried again after 1 s, then up to 4 s apart.
 constexpr unsigned reconnectFirst = 1, reconnectMost = 4;
+// How long a goodbye may take.
+constexpr int goodbyeWaitMs = 1000;
 
 std::once_flag libraryStarted;
 
@@ -163,10 +167,13 @@ const std::string& MqttClient::id() const {
 void MqttClient::close() {
     Impl& i = *impl_;
     if (!i.mosq) return;
-    const bool wasUp = i.up;
     mosquitto_disconnect_v5(i.mosq, MQTT_RC_NORMAL_DISCONNECTION, nullptr);
-    // A thread still trying to connect may be asleep or blocked in connect: it is stopped.
-    if (i.threadRunning) mosquitto_loop_stop(i.mosq, !wasUp);
+    // What was published goes before the goodbye; a broker too slow to take them within
+    // the wait, or a thread still trying to connect (asleep, or blocked in connect), is
+    // not waited for longer: the thread is stopped.
+    for (int n = 0; n < goodbyeWaitMs / 10 && i.up; ++n)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (i.threadRunning) mosquitto_loop_stop(i.mosq, i.up);
     i.threadRunning = false;
     i.up = false;
     mosquitto_destroy(i.mosq);

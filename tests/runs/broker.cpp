@@ -85,7 +85,12 @@ std::string Broker::address() const {
     return "127.0.0.1:" + std::to_string(port_);
 }
 
+void Broker::freeze(bool frozen) {
+    if (pid_ > 0) kill(pid_, frozen ? SIGSTOP : SIGCONT);
+}
+
 void Broker::stop() {
+    freeze(false);
     if (pid_ <= 0) return;
     kill(pid_, SIGTERM);
     for (int n = 0; n < 100 && waitpid(pid_, nullptr, WNOHANG) == 0; ++n) usleep(20 * 1000);

@@ -21,6 +21,8 @@ class Broker {
     // "127.0.0.1:PORT", for --lobby.
     std::string address() const;
     void stop();
+    // Freezes the broker (SIGSTOP): connections are taken by the kernel, never answered.
+    void freeze(bool frozen);
 
   private:
     int pid_ = -1;

@@ -162,6 +162,23 @@ TEST_F(LobbyPlay, ACodeNobodyHoldsAndAFullRoomAreTold) {
     EXPECT_EQ(host->finish(10000).status, 0);
 }
 
+// A broker that takes connections and never answers is told like one that is gone, and the
+// lobby is back once it answers again.
+TEST_F(LobbyPlay, AFrozenBrokerIsToldAndForgottenWhenItThaws) {
+    auto host = startHost(300);
+    const std::string code = codeOf(*host);
+    ASSERT_FALSE(code.empty()) << host->out();
+    broker.freeze(true);
+    const GameRun frozen = rooms();
+    const GameRun byCode = runGame(joinArgs(code, 100));
+    broker.freeze(false);
+    EXPECT_EQ(frozen.status, 1);
+    EXPECT_NE(frozen.err.find("SERVIDOR INDISPONÍVEL"), std::string::npos) << frozen.err;
+    EXPECT_EQ(byCode.status, 1);
+    EXPECT_NE(byCode.err.find("SERVIDOR INDISPONÍVEL"), std::string::npos) << byCode.err;
+    EXPECT_NE(rooms().out.find(code), std::string::npos) << "the host's room after the thaw";
+}
+
 // The broker gone while a host waits: finders are told at once, and the host still takes
 // a joiner by its address.
 TEST_F(LobbyPlay, ABrokerStoppedMidWaitIsToldAndTheHostStillPlays) {
