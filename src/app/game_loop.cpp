@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "app/live_directory.h"
 #include "app/local_play.h"
 #include "app/online_directory.h"
 #include "app/online_menu.h"
@@ -40,7 +41,7 @@ int playLive(TickLoop& loop, const CommandLine& options) {
     }
     LocalPlay local(options, joining ? nullptr : online.get());
     if (online) online->returnsTo(local, local);
-    NoOnlineDirectory directory;
+    LiveDirectory directory;
     OnlineMenu menu(options, local, directory);
     local.handsOnlineTo(menu);
     loop.run(joining ? static_cast<PlayMode&>(*online) : local);

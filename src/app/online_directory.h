@@ -48,11 +48,3 @@ class OnlineDirectory {
     // The menu gives up waiting for a row's answer.
     virtual void forget() {}
 };
-
-// A directory that finds nothing: the lobby's rooms are "SERVIDOR INDISPONÍVEL", the
-// local network holds no host.
-class NoOnlineDirectory : public OnlineDirectory {
-  public:
-    OnlineListView view(OnlineList list) const override;
-    OnlineTarget choose(OnlineList list, std::size_t row) override;
-};

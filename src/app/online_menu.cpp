@@ -301,7 +301,9 @@ void OnlineMenu::afterEntry() {
 void OnlineMenu::openList(OnlineList list) {
     list_ = list;
     listCursor_ = 0;
-    if (!(list == OnlineList::Rooms && noLobby())) directory_.open(list, settings_);
+    OnlineSettings now = settings_;
+    now.lobby = lobby();
+    if (!(list == OnlineList::Rooms && noLobby())) directory_.open(list, now);
     screen_ = Screen::List;
 }
 
@@ -364,14 +366,20 @@ OnlineSetup OnlineMenu::sessionSetup(bool host) const {
     setup.session.inputDelay = settings_.inputDelay;
     setup.netSim = options_.netSim;
     setup.ticks = options_.ticks;
-    setup.lobby = settings_.lobby;
+    setup.lobby = lobby();
     setup.unlistedRoom = !settings_.publicRooms;
     setup.playerName = settings_.name;
     return setup;
 }
 
+// --lobby, else the settings', else the build's.
+std::string OnlineMenu::lobby() const {
+    if (!options_.lobby.empty()) return options_.lobby;
+    return settings_.lobby.empty() ? builtInLobby() : settings_.lobby;
+}
+
 bool OnlineMenu::noLobby() const {
-    return settings_.lobby.empty() && builtInLobby().empty();
+    return lobby().empty();
 }
 
 bool OnlineMenu::openSession(OnlineSetup setup) {

@@ -67,6 +67,7 @@ class OnlineMenu : public PlayMode {
     void syncTextInput();
     void draw() const;
     // Neither the settings nor the build name a lobby.
+    std::string lobby() const;
     bool noLobby() const;
 
     const CommandLine& options_;

@@ -130,6 +130,32 @@ TEST(OnlineMenu, AJoinerTypingARoomsCodeFindsItInTheLobbyAndPlays) {
     EXPECT_EQ(joinNet.back(), "net end done");
 }
 
+// "PARTIDAS ABERTAS" with --lobby (mosquitto on loopback): the list shows the waiting host's
+// room, and its first row confirmed plays the session with it.
+TEST(OnlineMenu, AJoinerPickingARoomFromTheListPlaysIt) {
+    Broker broker;
+    if (!broker.running()) GTEST_SKIP() << broker.why();
+    const std::string dir = scratchDir("online-menu-rooms");
+    const int ticks = 300;
+    std::ofstream(dir + "/host.txt") << hostStartup;
+    const std::string common = " --headless --trace --ticks " + std::to_string(ticks);
+    BackgroundGame host("--host 0 --lobby " + broker.address() + common + " --script " + dir +
+                        "/host.txt");
+    ASSERT_TRUE(host.waitForOutput(" lobby code ", 10000)) << host.out();
+    Script join = toOnlineRow(2);
+    join.wait(40).tap("Z");
+    std::ofstream(dir + "/join.txt") << join.text();
+    BackgroundGame joiner("--title --lobby " + broker.address() + common + " --script " + dir +
+                          "/join.txt");
+    const GameRun j = joiner.finish(ticks * 25 + 30000);
+    const GameRun h = host.finish(10000);
+    ASSERT_EQ(j.status, 0) << j.err;
+    ASSERT_EQ(h.status, 0) << h.err;
+    const std::vector<std::string> hostNet = netLines(h.out), joinNet = netLines(j.out);
+    EXPECT_EQ(hostNet, joinNet);
+    ASSERT_EQ(joinNet.size(), static_cast<std::size_t>(ticks / 100 + 1)) << j.out;
+}
+
 // "CRIAR PARTIDA" listens on the settings' port; the host picks both fighters and the
 // arena, and a --join game plays the session with it to the same hashes.
 TEST(OnlineMenu, AHostFromTheMenuPlaysAJoinerToTheSameHashes) {
