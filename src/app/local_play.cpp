@@ -94,6 +94,9 @@ void LocalPlay::handOver() {
         menu_->hostingGivenUp();
         handedTo_ = menu_;
     } else if (menu_ && gs.sceneName == "ONLINE" && gs.nextScene.empty()) {
+        // What follows is online, where --record names the session's replay: live play's
+        // recording could not be played back past this tick.
+        if (recording_.active()) recording_.discard();
         handedTo_ = menu_;
     }
 }

@@ -359,10 +359,11 @@ void OnlineMenu::hostGame() {
     next_ = &local_;
 }
 
-// The settings' lobby, name, room listing and input delay; --net-sim and --ticks.
+// The settings' lobby, name, room listing and input delay; --net-sim, --ticks and --record.
 OnlineSetup OnlineMenu::sessionSetup(bool host) const {
     OnlineSetup setup;
     setup.session.host = host;
+    setup.session.recordPath = options_.recordPath;
     setup.session.inputDelay = settings_.inputDelay;
     setup.netSim = options_.netSim;
     setup.ticks = options_.ticks;

@@ -1,8 +1,9 @@
 # shellcheck shell=bash
 # lan: a neighbour on the host's home network finds the waiting host without any server
-# (--lan-hosts) at its local address, and the two play a session over the home network; a
-# player in the other home, behind its own router, finds nobody, for broadcasts stay at
-# home.
+# (--lan-hosts) at its local address; a player in the other home, behind its own router,
+# finds nobody, for broadcasts stay at home. Then the neighbour, from the title's online
+# menu, opens "REDE LOCAL", confirms the host's row, and the two play a session over the
+# home network.
 run_case() {
     lab_add_player neighbour ra "$lab_third_addr" || fail "the neighbour could not be added"
     lab_add_player far rb "$lab_third_addr" || fail "the player in the other home could not be added"
@@ -26,9 +27,12 @@ run_case() {
     [[ ! -s $lab_dir/farsearch/out ]] ||
         fail "the player in the other home found $(head -1 "$lab_dir/farsearch/out")" farsearch
 
-    lab_start_game join neighbour "$limit" "$game_dir" --join "$found" --headless --trace \
-        --stats --ticks "$ticks" --script "$lab_dir/join.txt" --record "$lab_dir/join.tvr"
+    # ONLINE on the title, the menu's fourth row, and a second and a half of searching.
+    printf '5 tap Z\n48 tap DOWN\n51 tap DOWN\n54 tap DOWN\n57 tap Z\n120 tap Z\n' \
+        >"$lab_dir/menu.txt"
+    lab_start_game join neighbour "$limit" "$game_dir" --title --headless --trace --stats \
+        --ticks "$ticks" --script "$lab_dir/menu.txt" --record "$lab_dir/join.tvr"
     finish_session
-    pass "the neighbour found the host at $found in $lab_ran_ms_search ms and played with it;" \
-        "the other home found nobody"
+    pass "the neighbour found the host at $found in $lab_ran_ms_search ms and played with it" \
+        "from the menu's REDE LOCAL; the other home found nobody"
 }
