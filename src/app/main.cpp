@@ -4,6 +4,7 @@
 #include "app/game_loop.h"
 #include "app/lan_discovery.h"
 #include "app/online_lobby.h"
+#include "app/online_settings.h"
 #include "app/startup.h"
 #include "platform/game_folders.h"
 
@@ -23,7 +24,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.listRooms) {
-        const std::string lobby = options.lobby.empty() ? builtInLobby() : options.lobby;
+        std::string lobby = options.lobby.empty() ? loadOnlineSettings().lobby : options.lobby;
+        if (lobby.empty()) lobby = builtInLobby();
         if (lobby.empty()) {
             std::fprintf(stderr, "torvel-arena: --rooms needs a lobby: --lobby HOST[:PORT]\n");
             return 2;

@@ -6,6 +6,7 @@
 #include "app/frame.h"
 #include "app/local_play.h"
 #include "app/online_screens.h"
+#include "app/online_settings.h"
 #include "app/tick_loop.h"
 #include "fight/fighter_setup.h"
 #include "menus/options_menu.h"
@@ -73,7 +74,10 @@ OnlineSetup onlineSetupFrom(const CommandLine& options) {
     s.session.recordPath = options.recordPath;
     s.netSim = options.netSim;
     s.ticks = options.ticks;
-    s.lobby = options.lobby;
+    // The player's online settings give the lobby --lobby does not, and the room's name.
+    const OnlineSettings settings = loadOnlineSettings();
+    s.lobby = options.lobby.empty() ? settings.lobby : options.lobby;
+    s.playerName = settings.name;
     s.joinCode = options.joinCode;
     s.unlistedRoom = options.unlistedRoom;
     return s;
