@@ -487,7 +487,7 @@ void OnlineMenu::draw() const {
             {{"NOME", settings_.name, false},
              {"SERVIDOR", settings_.lobby.empty() ? "NENHUM" : settings_.lobby, false},
              {"ATRASO", std::to_string(settings_.inputDelay), true},
-             {"PARTIDAS", settings_.publicRooms ? "PÚBLICAS" : "PRIVADAS", true}},
+             {"PARTIDAS", settings_.publicRooms ? "NA LISTA" : "SÓ POR CÓDIGO", true}},
             settingsCursor_, cycle_);
     case Screen::Message:
         return drawSessionScreen(messageTitle_, messageLines_);
