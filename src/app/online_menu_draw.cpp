@@ -93,7 +93,7 @@ void drawOnlineMainScreen(std::string_view title, std::span<const std::string_vi
     constexpr f64 top = 0.72, step = 0.45;
     const int plates = static_cast<int>(rows.size()) - 1;
     for (int i = 0; i < plates; ++i)
-        drawMenuPlate(rows[static_cast<std::size_t>(i)], top - step * i, i == cursor, cycle);
+        drawMenuPlate(rows[static_cast<std::size_t>(i)], top - step * i, i == cursor, cycle, true);
     drawMenuBackRow(top - step * plates - 0.1, cursor == plates);
     drawPrompts("/BT1-bCONFIRMA", "/BT2-cCANCELA");
     endFrame();

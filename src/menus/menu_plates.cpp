@@ -36,14 +36,18 @@ void drawMenuHeading(std::string_view text, f64 y, f64 size) {
     drawWavyText(text, "CENTRO", "CENTRO", 0, y, depth, size, size, white, 255, 0);
 }
 
-void drawMenuPlate(std::string_view label, f64 y, bool selected, f64 cycle) {
+void drawMenuPlate(std::string_view label, f64 y, bool selected, f64 cycle, bool plain) {
     // The plate holds ten characters and a margin of one.
     const f64 room = std::max<f64>(10, characters(label) + 1) / 10;
     if (!selected) {
-        drawSprite("ABERTURA", 9, "CENTRO", 0, y, 1.155 * room, 0.255, depth, "CENTRO", "", grey,
-                   100, 0, 0, 1, 0, 1);
-        drawWavyText(label, "CENTRO", "CENTRO", 0.01, y - 0.01, depth, 1.05, 1.05, black, 50, 0);
-        drawWavyText(label, "CENTRO", "CENTRO", 0, y, depth, 1.05, 1.05, grey, 100, 0);
+        const u8 alpha = plain ? 220 : 100;
+        const f64 size = plain ? 1.25 : 1.05;
+        drawSprite("ABERTURA", 9, "CENTRO", 0, y, 1.155 * room * size / 1.05, 0.255 * size / 1.05,
+                   depth, "CENTRO", "", grey, alpha, 0, 0, 1, 0, 1);
+        drawWavyText(label, "CENTRO", "CENTRO", 0.01, y - 0.01, depth, size, size, black,
+                     plain ? 200 : 50, 0);
+        drawWavyText(label, "CENTRO", "CENTRO", 0, y, depth, size, size, plain ? white : grey,
+                     alpha, 0);
         return;
     }
     const f64 wave = std::cos(cycle / 8);

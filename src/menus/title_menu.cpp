@@ -102,9 +102,10 @@ void drawScreen(int r) {
     drawDescription(r);
     drawRowLabel(r, 3.3 + 0.2 * std::cos(breath), 255, white);
 
+    // Below the rows on the right: above them it would stand on the first row's label.
     const std::string prompt = options::hintText(1, "/BT1-bCONFIRMA");
-    drawText(prompt, "", "CENTRO", -2.91, 1.01, depth, 1.5, 1.5, black, 200, 0);
-    drawText(prompt, "", "CENTRO", -2.9, 1, depth, 1.5, 1.5, white, 255, 0);
+    drawText(prompt, "", "CENTRO", 0.89, -1.56, depth, 1.5, 1.5, black, 200, 0);
+    drawText(prompt, "", "CENTRO", 0.9, -1.55, depth, 1.5, 1.5, white, 255, 0);
 }
 
 void takeInput(int r) {
