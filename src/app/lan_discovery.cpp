@@ -117,5 +117,8 @@ int printLanHosts() {
                     std::string(fighterRoster[static_cast<std::size_t>(h.fighter)]).c_str(),
                     std::string(arenaRoster[static_cast<std::size_t>(h.arena)]).c_str(),
                     h.waitedSeconds, h.full ? "\tCHEIA" : "");
+    if (search.badAnswers())
+        std::fprintf(stderr, "torvel-arena: %llu bad answers dropped\n",
+                     static_cast<unsigned long long>(search.badAnswers()));
     return 0;
 }
