@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/game_folders.h"
+#include "platform/player_folders.h"
 #include "shell/game_state.h"
 #include "shell/run_mode.h"
 
@@ -57,20 +58,8 @@ bool saveConfig() {
     const std::string path = configFilePath();
     if (path.empty()) return false;
     // The settings folder of an installed game is made on the first save.
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);
-    const std::string text = configText();
-    const std::string temporary = path + ".tmp";
-    std::FILE* f = std::fopen(temporary.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    ok = std::fflush(f) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        return false;
-    }
-    return true;
+    std::string error;
+    return writeWholeFile(path, configText(), error);
 }
 
 bool applyConfigText(const std::string& text) {

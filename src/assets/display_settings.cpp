@@ -45,19 +45,5 @@ bool saveDisplaySettings(const DisplaySettings& settings, std::string& error) {
         error = "no folder for settings (neither XDG_CONFIG_HOME nor HOME is set)";
         return false;
     }
-    std::error_code ec;
-    fs::create_directories(fs::path(path).parent_path(), ec);
-    const std::string temporary = path + ".tmp";
-    bool ok = false;
-    {
-        std::ofstream f(temporary, std::ios::binary | std::ios::trunc);
-        f << displaySettingsText(settings);
-        ok = static_cast<bool>(f.flush());
-    }
-    if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        error = "cannot write " + path;
-        return false;
-    }
-    return true;
+    return writeWholeFile(path, displaySettingsText(settings), error);
 }

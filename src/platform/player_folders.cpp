@@ -1,5 +1,6 @@
 #include "platform/player_folders.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
@@ -31,4 +32,20 @@ std::string freeFilePath(const std::string& folder, const std::string& name, std
     for (int n = 2; fs::exists(path, ec); ++n)
         path = fs::path(folder) / (stem + "-" + std::to_string(n) + extension);
     return path.string();
+}
+
+bool writeWholeFile(const std::string& path, const std::string& text, std::string& error) {
+    std::error_code ec;
+    fs::create_directories(fs::path(path).parent_path(), ec);
+    const std::string temporary = path + ".tmp";
+    std::FILE* f = std::fopen(temporary.c_str(), "wb");
+    bool ok = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    ok = f && std::fflush(f) == 0 && ok;
+    ok = f && std::fclose(f) == 0 && ok;
+    if (!ok || std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
 }
