@@ -71,6 +71,17 @@ std::string slurp(const std::string& path) {
 
 const std::string settingsFile = playerHome() + "/config/torvel-arena/online.cfg";
 
+// Both sides exited 0 with the same session lines: a hash every 100 ticks, then "net end
+// done".
+void expectOneSession(const GameRun& host, const GameRun& joiner, int ticks) {
+    ASSERT_EQ(host.status, 0) << host.err;
+    ASSERT_EQ(joiner.status, 0) << joiner.err;
+    const std::vector<std::string> hostNet = netLines(host.out), joinNet = netLines(joiner.out);
+    EXPECT_EQ(hostNet, joinNet);
+    ASSERT_EQ(joinNet.size(), static_cast<std::size_t>(ticks / 100 + 1)) << joiner.out;
+    EXPECT_EQ(joinNet.back(), "net end done");
+}
+
 } // namespace
 
 // "ENDEREÇO DIRETO", "127.0.0.1:PORT" typed and confirmed: the session plays as a --join
@@ -90,13 +101,8 @@ TEST(OnlineMenu, AJoinerTypingTheHostsAddressPlaysTheSessionToItsEnd) {
     BackgroundGame joiner("--title" + common + " --script " + dir + "/join.txt");
     const GameRun j = joiner.finish(ticks * 25 + 30000);
     const GameRun h = host.finish(10000);
-    ASSERT_EQ(j.status, 0) << j.err;
-    ASSERT_EQ(h.status, 0) << h.err;
     EXPECT_NE(j.out.find(" menu ONLINE\n"), std::string::npos) << j.out;
-    const std::vector<std::string> hostNet = netLines(h.out), joinNet = netLines(j.out);
-    EXPECT_EQ(hostNet, joinNet);
-    ASSERT_EQ(joinNet.size(), static_cast<std::size_t>(ticks / 100 + 1)) << j.out;
-    EXPECT_EQ(joinNet.back(), "net end done");
+    expectOneSession(h, j, ticks);
 }
 
 // "ENTRAR COM CÓDIGO" with the settings' lobby (mosquitto on loopback): the code a --host
@@ -122,12 +128,7 @@ TEST(OnlineMenu, AJoinerTypingARoomsCodeFindsItInTheLobbyAndPlays) {
     const GameRun j = joiner.finish(ticks * 25 + 30000);
     const GameRun h = host.finish(10000);
     std::filesystem::remove(settingsFile);
-    ASSERT_EQ(j.status, 0) << j.err;
-    ASSERT_EQ(h.status, 0) << h.err;
-    const std::vector<std::string> hostNet = netLines(h.out), joinNet = netLines(j.out);
-    EXPECT_EQ(hostNet, joinNet);
-    ASSERT_EQ(joinNet.size(), static_cast<std::size_t>(ticks / 100 + 1)) << j.out;
-    EXPECT_EQ(joinNet.back(), "net end done");
+    expectOneSession(h, j, ticks);
 }
 
 // "PARTIDAS ABERTAS" with --lobby (mosquitto on loopback): the list shows the waiting host's
@@ -149,11 +150,7 @@ TEST(OnlineMenu, AJoinerPickingARoomFromTheListPlaysIt) {
                           "/join.txt");
     const GameRun j = joiner.finish(ticks * 25 + 30000);
     const GameRun h = host.finish(10000);
-    ASSERT_EQ(j.status, 0) << j.err;
-    ASSERT_EQ(h.status, 0) << h.err;
-    const std::vector<std::string> hostNet = netLines(h.out), joinNet = netLines(j.out);
-    EXPECT_EQ(hostNet, joinNet);
-    ASSERT_EQ(joinNet.size(), static_cast<std::size_t>(ticks / 100 + 1)) << j.out;
+    expectOneSession(h, j, ticks);
 }
 
 // "CRIAR PARTIDA" listens on the settings' port; the host picks both fighters and the
@@ -176,13 +173,8 @@ TEST(OnlineMenu, AHostFromTheMenuPlaysAJoinerToTheSameHashes) {
     const GameRun j = joiner.finish(ticks * 25 + 30000);
     const GameRun h = hosting.finish(10000);
     std::filesystem::remove(settingsFile);
-    ASSERT_EQ(h.status, 0) << h.err;
-    ASSERT_EQ(j.status, 0) << j.err;
     EXPECT_NE(h.out.find(" scene SELECAO-CENARIO\n"), std::string::npos) << h.out;
-    const std::vector<std::string> hostNet = netLines(h.out), joinNet = netLines(j.out);
-    EXPECT_EQ(hostNet, joinNet);
-    ASSERT_EQ(hostNet.size(), static_cast<std::size_t>(ticks / 100 + 1)) << h.out;
-    EXPECT_EQ(hostNet.back(), "net end done");
+    expectOneSession(h, j, ticks);
 }
 
 // A host that goes back from its fighter selection gives its game up and is back in the
