@@ -2,11 +2,14 @@
 # The network lab: two home routers on a small internet, made of Linux network
 # namespaces, for online sessions between players behind NAT.
 #
-#   internet (203.0.113.0/24, a bridge)
-#     router A  wan 203.0.113.10 -- lan 192.168.1.1 -- host   192.168.1.2
-#     router B  wan 203.0.113.20 -- lan 192.168.1.1 -- joiner 192.168.1.2
+#   internet (11.4.0.0/24, a bridge)
+#     router A  wan 11.4.0.10 -- lan 192.168.1.1 -- host   192.168.1.2
+#     router B  wan 11.4.0.20 -- lan 192.168.1.1 -- joiner 192.168.1.2
 #                                                    -- third  192.168.1.3 (on demand)
-#     junk      203.0.113.99
+#     junk      11.4.0.99
+#
+# The internet's range is a public one, for a router that maps ports (miniupnpd) refuses
+# to on a reserved or private address; nothing in the lab has a path to the real one.
 #
 # Both homes use the same LAN range, as real ones do. Each router masquerades its LAN on
 # the WAN and keeps a home router's firewall: forwarded traffic is accepted when it is
@@ -25,9 +28,9 @@
 #   lab.sh sweep [--all]   deletes the namespaces and scratch folders that runs which are
 #                          no longer alive left behind (--all: those of live runs too)
 
-lab_wan_a=203.0.113.10
-lab_wan_b=203.0.113.20
-lab_junk_addr=203.0.113.99
+lab_wan_a=11.4.0.10
+lab_wan_b=11.4.0.20
+lab_junk_addr=11.4.0.99
 lab_host_addr=192.168.1.2
 lab_join_addr=192.168.1.2
 lab_third_addr=192.168.1.3

@@ -15,14 +15,14 @@ table ip tap {
     }
 }
 RULES
-    lab_in junk nft -f - <<'RULES' || fail "the stranger's counting table could not be made"
+    lab_in junk nft -f - <<RULES || fail "the stranger's counting table could not be made"
 table ip tap {
     counter from_a {}
     counter from_b {}
     chain input {
         type filter hook input priority filter; policy accept;
-        ip saddr 203.0.113.10 udp dport 9 counter name from_a drop
-        ip saddr 203.0.113.20 udp dport 9 counter name from_b drop
+        ip saddr $lab_wan_a udp dport 9 counter name from_a drop
+        ip saddr $lab_wan_b udp dport 9 counter name from_b drop
     }
 }
 RULES
