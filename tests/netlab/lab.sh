@@ -149,6 +149,58 @@ lab_add_router() {
     lab_router_rules "$role"
 }
 
+# Router `role` maps ports on request from its LAN, as a home router with UPnP IGD and
+# NAT-PMP does: miniupnpd (its nftables back end) in the router's namespace, its rules in
+# chains of its own that the router's forward and NAT hooks jump to. The router's firewall
+# lets through what miniupnpd maps (it is DNAT'd). Stopped with the lab.
+lab_upnp_router() {
+    local role=$1
+    command -v miniupnpd >/dev/null || { echo "miniupnpd is not installed"; return 1; }
+    lab_in "$role" nft -f - <<'EOF' || return 1
+table inet filter {
+    chain forward {
+        type filter hook forward priority 10; policy accept;
+        jump miniupnpd
+    }
+    chain miniupnpd {
+    }
+    chain prerouting {
+        type nat hook prerouting priority -110; policy accept;
+        jump prerouting_miniupnpd
+    }
+    chain postrouting {
+        type nat hook postrouting priority 90; policy accept;
+        jump postrouting_miniupnpd
+    }
+    chain prerouting_miniupnpd {
+    }
+    chain postrouting_miniupnpd {
+    }
+}
+EOF
+    cat >"$lab_dir/miniupnpd-$role.conf" <<EOF
+ext_ifname=wan
+listening_ip=lan
+enable_natpmp=yes
+enable_upnp=yes
+secure_mode=yes
+system_uptime=yes
+uuid=3d3cec3a-8cf0-11e0-98ee-001a6bd2d07b
+allow 1024-65535 192.168.1.0/24 1024-65535
+deny 0-65535 0.0.0.0/0 0-65535
+EOF
+    lab_start "upnpd-$role" "$role" 600 / miniupnpd -d -f "$lab_dir/miniupnpd-$role.conf" \
+        -P "$lab_dir/miniupnpd-$role.pid"
+    # Listening once its NAT-PMP port is bound.
+    local i
+    for ((i = 0; i < 50; i++)); do
+        grep -q "Listening for NAT-PMP" "$lab_dir/upnpd-$role/err" 2>/dev/null && return 0
+        sleep 0.1
+    done
+    echo "miniupnpd did not start: $(tail -n 3 "$lab_dir/upnpd-$role/err")"
+    return 1
+}
+
 # A player `role` at `addr` on the LAN of `router`.
 lab_add_player() {
     local role=$1 router=$2 addr=$3
