@@ -267,6 +267,20 @@ lab_set_loss() {
     } | lab_in "$role" nft -f - >/dev/null
 }
 
+# How router `role` maps its LAN's traffic on its WAN: "plain" (masquerade keeps a
+# socket's source port where it can, so one socket has one public address and port for
+# every destination: endpoint-independent mapping, as most home routers) or "symmetric"
+# (a fresh random port for each destination: address-and-port-dependent mapping). Either
+# way only replies and what was mapped or forwarded get in.
+lab_nat_kind() {
+    local role=$1 kind=$2 how=masquerade
+    [[ $kind == symmetric ]] && how="masquerade fully-random"
+    {
+        echo "flush chain ip lab postrouting"
+        echo "add rule ip lab postrouting oifname \"wan\" $how"
+    } | lab_in "$role" nft -f -
+}
+
 # Forwards UDP `port` on router A's WAN to the host, or (off) stops forwarding it.
 lab_forward_port() {
     local state=$1 port=${2:-$lab_port}

@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # routers: the lab itself, without the game. The forwarded port lets a stranger reach the
 # host and nothing else from the internet gets in, to a router or through it; both LANs
-# go out under their router's address; the loss rule drops its rate. Datagrams are
+# go out under their router's address; a plain NAT gives one socket one public port for
+# two destinations, a symmetric one a port for each; the loss rule drops its rate. Datagrams are
 # counted where they arrive by a counting table in the host's and the stranger's
 # namespaces.
 run_case() {
@@ -19,8 +20,13 @@ RULES
 table ip tap {
     counter from_a {}
     counter from_b {}
+    set mapped {
+        type ipv4_addr . inet_service
+        flags dynamic
+    }
     chain input {
         type filter hook input priority filter; policy accept;
+        udp dport { 20, 21 } add @mapped { ip saddr . udp sport } drop
         ip saddr $lab_wan_a udp dport 9 counter name from_a drop
         ip saddr $lab_wan_b udp dport 9 counter name from_b drop
     }
@@ -30,8 +36,10 @@ RULES
 
     local at_host
     at_host() { lab_in host nft list counter ip tap game_port | awk '$1 == "packets" { print $2 }'; }
-    send() { # role address port count [every-us]
-        lab_in "$1" timeout 30 "$junk_tool" "$2" "$3" --count "$4" --every-us "${5:-200}" \
+    send() { # role address port count [every-us | --ports N]
+        local pace=(--every-us "${5:-200}")
+        [[ ${5:-} == --ports ]] && pace=(--every-us 200 --ports "$6")
+        lab_in "$1" timeout 30 "$junk_tool" "$2" "$3" --count "$4" "${pace[@]}" \
             --seconds 20 --seed "$RANDOM" >/dev/null || fail "the junk sender failed in $1"
     }
     expect() { # what got want
@@ -61,6 +69,18 @@ RULES
         "$(lab_in junk nft list counter ip tap from_a | awk '$1 == "packets" { print $2 }')" 200
     expect "the joiner's datagrams out under router B's address" \
         "$(lab_in junk nft list counter ip tap from_b | awk '$1 == "packets" { print $2 }')" 200
+
+    # The public ports one socket behind router B is seen from at two ports of the stranger.
+    mapped_ports() {
+        lab_in junk nft flush set ip tap mapped
+        send join "$lab_junk_addr" 20 40 --ports 2
+        lab_in junk nft list set ip tap mapped | grep -oE "$lab_wan_b \\. [0-9]+" | sort -u | wc -l
+    }
+    expect "public ports of one socket behind a plain NAT, for two destinations" "$(mapped_ports)" 1
+    lab_nat_kind rb symmetric || fail "router B could not be made a symmetric NAT"
+    expect "public ports of one socket behind a symmetric NAT, for two destinations" \
+        "$(mapped_ports)" 2
+    lab_nat_kind rb plain
 
     # Through both routers at 20 % each: 64 % arrive, give or take six deviations.
     lab_forward_port on
