@@ -10,7 +10,7 @@ packages=(
   libvorbis-dev libmosquitto-dev mosquitto mosquitto-clients
   libgtest-dev libbenchmark-dev
   xvfb xauth
-  iproute2 nftables miniupnpd-nftables miniupnpc natpmpc
+  iproute2 nftables miniupnpd-nftables miniupnpc natpmpc coturn
   desktop-file-utils appstream dpkg-dev file
 )
 missing=()

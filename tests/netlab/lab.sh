@@ -7,6 +7,7 @@
 #     router B  wan 11.4.0.20 -- lan 192.168.1.1 -- joiner 192.168.1.2
 #                                                    -- third  192.168.1.3 (on demand)
 #     junk      11.4.0.99
+#     relay     11.4.0.3 (STUN and TURN, on the internet's bridge, when a case starts it)
 #
 # The internet's range is a public one, for a router that maps ports (miniupnpd) refuses
 # to on a reserved or private address; nothing in the lab has a path to the real one.
@@ -31,6 +32,9 @@
 lab_wan_a=11.4.0.10
 lab_wan_b=11.4.0.20
 lab_junk_addr=11.4.0.99
+lab_turn_addr=11.4.0.3
+# The repository, for the configurations the game ships.
+lab_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 lab_host_addr=192.168.1.2
 lab_join_addr=192.168.1.2
 lab_third_addr=192.168.1.3
@@ -198,6 +202,24 @@ EOF
         sleep 0.1
     done
     echo "miniupnpd did not start: $(tail -n 3 "$lab_dir/upnpd-$role/err")"
+    return 1
+}
+
+# A STUN and TURN server (coturn, with the relay configuration the game ships) on the
+# internet at lab_turn_addr, user "lab", password "lab". Stopped with the lab.
+lab_turn_server() {
+    command -v turnserver >/dev/null || { echo "turnserver (coturn) is not installed"; return 1; }
+    ip -n "$(lab_ns inet)" addr add "$lab_turn_addr/24" dev br0 || return 1
+    # Its database and log in the lab's folder, never the machine's.
+    lab_start turn inet 600 / turnserver -c "$lab_root/packaging/lobby/turnserver.conf" \
+        --listening-ip "$lab_turn_addr" --relay-ip "$lab_turn_addr" --user lab:lab \
+        --userdb "$lab_dir/turndb" --pidfile "$lab_dir/turnserver.pid" --log-file stdout
+    local i
+    for ((i = 0; i < 50; i++)); do
+        grep -qs "Total General servers" "$lab_dir/turn/out" && return 0
+        sleep 0.1
+    done
+    echo "turnserver did not start: $(tail -n 3 "$lab_dir/turn/out" "$lab_dir/turn/err" 2>&1)"
     return 1
 }
 
