@@ -6,7 +6,7 @@
 #include <random>
 #include <thread>
 
-#include "platform/clock.h"
+#include "app/tick_loop.h"
 #include "shell/rosters.h"
 
 namespace {
@@ -22,11 +22,6 @@ constexpr std::size_t mostHosts = 64;
 
 bool startsWith(const std::vector<std::uint8_t>& bytes, std::string_view mark) {
     return bytes.size() >= mark.size() && std::equal(mark.begin(), mark.end(), bytes.begin());
-}
-
-std::string dotted(std::uint32_t ip) {
-    return std::to_string(ip >> 24) + "." + std::to_string((ip >> 16) & 255) + "." +
-           std::to_string((ip >> 8) & 255) + "." + std::to_string(ip & 255);
 }
 
 } // namespace
@@ -85,7 +80,7 @@ void LanSearch::poll(std::int64_t nowMs) {
             ++bad_;
             continue;
         }
-        const std::string seen = dotted(from.ip);
+        const std::string seen = from.ipText();
         const bool known = std::any_of(hosts_.begin(), hosts_.end(), [&](const LobbyRoom& h) {
             return h.port == room->port && h.addresses.front() == seen;
         });
@@ -104,9 +99,9 @@ int printLanHosts() {
         std::fprintf(stderr, "torvel-arena: %s\n", error.c_str());
         return 1;
     }
-    const std::int64_t start = monotonicMicros() / 1000;
+    const std::int64_t start = loopNowMs();
     for (int n = 0; n < 200; ++n) {
-        const std::int64_t now = monotonicMicros() / 1000;
+        const std::int64_t now = loopNowMs();
         if (now - start >= 1000) break;
         search.poll(now);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

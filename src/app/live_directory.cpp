@@ -10,9 +10,8 @@ namespace {
 constexpr std::int64_t lanSearchMs = 1200;
 
 OnlineTarget targetOf(const LobbyRoom& room) {
-    if (room.full) return {OnlineTarget::Failed, {}, 0, "PARTIDA CHEIA"};
-    const std::string differs = roomMismatch(room);
-    if (!differs.empty()) return {OnlineTarget::Failed, {}, 0, differs};
+    const std::string why = whyNotJoin(room);
+    if (!why.empty()) return {OnlineTarget::Failed, {}, 0, why};
     return {OnlineTarget::Join, room.addresses, room.port, {}};
 }
 

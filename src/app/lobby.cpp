@@ -1,7 +1,8 @@
 #include "app/lobby.h"
 
-#include <charconv>
 #include <random>
+
+#include "app/online_settings.h"
 
 namespace {
 
@@ -19,20 +20,8 @@ std::string newToken() {
 
 bool parseLobbyAddress(std::string_view text, std::string& host, std::uint16_t& port,
                        std::string& error) {
-    const std::size_t colon = text.rfind(':');
-    host = std::string(text.substr(0, colon));
-    port = defaultLobbyPort;
-    if (colon != std::string_view::npos) {
-        const std::string_view p = text.substr(colon + 1);
-        unsigned v = 0;
-        const auto [end, ec] = std::from_chars(p.data(), p.data() + p.size(), v);
-        if (ec != std::errc{} || end != p.data() + p.size() || v == 0 || v > 65535) {
-            error = "bad lobby port in " + std::string(text);
-            return false;
-        }
-        port = static_cast<std::uint16_t>(v);
-    }
-    if (host.empty() || host.size() > 253 || host.find_first_of(" /") != std::string::npos) {
+    if (!parseHostPort(std::string(text), defaultLobbyPort, host, port) || host.size() > 253 ||
+        host.find_first_of(" /") != std::string::npos) {
         error = "bad lobby address " + std::string(text);
         return false;
     }

@@ -13,15 +13,6 @@ namespace {
 
 constexpr std::size_t mostLines = 16;
 
-void appendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
 char32_t upperCase(char32_t cp) {
     if (cp >= U'a' && cp <= U'z') return cp - 32;
     if (cp >= 0xE0 && cp <= 0xFE && cp != 0xF7) return cp - 32;
@@ -163,6 +154,10 @@ std::string roomMismatch(const LobbyRoom& room) {
     return helloMismatch(hello);
 }
 
+std::string whyNotJoin(const LobbyRoom& room) {
+    return room.full ? "PARTIDA CHEIA" : roomMismatch(room);
+}
+
 LobbyRoom roomOfThisGame() {
     const NetPacket hello = ourHello();
     LobbyRoom r;
@@ -197,7 +192,7 @@ std::string cleanPlayerName(std::string_view name) {
         const char32_t cp = upperCase(nextCodePoint(name, i));
         if (cp != U' ' && glyphIndex(cp, 1) < 0) continue;
         if (cp == U' ' && (out.empty() || out.back() == ' ')) continue;
-        appendUtf8(out, cp);
+        appendCodePoint(out, cp);
         ++letters;
     }
     while (!out.empty() && out.back() == ' ') out.pop_back();

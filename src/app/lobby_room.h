@@ -35,6 +35,9 @@ std::optional<LobbyRoom> readLobbyRoom(const std::uint8_t* bytes, std::size_t si
 // The room's build compared with ours: empty when the two can play, else why not in the
 // player's words.
 std::string roomMismatch(const LobbyRoom& room);
+// Why the room cannot be joined, in the player's words ("PARTIDA CHEIA", or what differs in
+// the host's build); empty when it can.
+std::string whyNotJoin(const LobbyRoom& room);
 // A room of this build: protocol, version and content filled in.
 LobbyRoom roomOfThisGame();
 

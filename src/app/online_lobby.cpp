@@ -5,16 +5,12 @@
 #include <cstdio>
 #include <thread>
 
-#include "platform/clock.h"
+#include "app/tick_loop.h"
 #include "platform/udp_socket.h"
 #include "shell/game_state.h"
 #include "shell/rosters.h"
 
 namespace {
-
-std::int64_t clockMs() {
-    return monotonicMicros() / 1000;
-}
 
 // The lobby has this long after connecting to tell what it holds.
 constexpr std::int64_t answerLimitMs = 3000;
@@ -71,33 +67,29 @@ RoomSearch::Outcome RoomSearch::poll(std::int64_t nowMs) {
     if (lobby_.state() == Lobby::State::Ready && deadlineMs_ == 0)
         deadlineMs_ = nowMs + answerLimitMs;
     const bool late = deadlineMs_ != 0 && nowMs >= deadlineMs_;
-    if (lobby_.state() == Lobby::State::Unavailable || (late && !lobby_.settled()))
+    if (lobby_.state() == Lobby::State::Unavailable || (late && !lobby_.settled())) {
         failure_ = "SERVIDOR INDISPONÍVEL";
-    else if (!lobby_.settled())
+    } else if (!lobby_.settled()) {
         return Outcome::Searching;
-    else if (!lobby_.found())
+    } else if (!lobby_.found()) {
         failure_ = "CÓDIGO NÃO ENCONTRADO";
-    else if (lobby_.found()->full)
-        failure_ = "PARTIDA CHEIA";
-    else
-        failure_ = roomMismatch(*lobby_.found());
-    if (failure_.empty()) {
-        lobby_.withdraw();
-        return Outcome::Found;
+    } else {
+        failure_ = whyNotJoin(*lobby_.found());
+        refused_ = !lobby_.found()->full && !failure_.empty();
     }
     lobby_.withdraw();
-    return Outcome::Failed;
+    return failure_.empty() ? Outcome::Found : Outcome::Failed;
 }
 
 bool listRooms(const std::string& lobbyAddress, std::vector<LobbyRoom>& rooms,
                std::uint64_t& badMessages, std::string& error) {
     Lobby lobby;
-    const std::int64_t start = clockMs();
+    const std::int64_t start = loopNowMs();
     if (!lobby.open(lobbyAddress, start, error)) return false;
     lobby.watchRooms();
     std::int64_t deadline = 0;
     for (int n = 0; n < 1000; ++n) {
-        const std::int64_t now = clockMs();
+        const std::int64_t now = loopNowMs();
         lobby.poll(now);
         if (lobby.state() == Lobby::State::Ready && deadline == 0) deadline = now + answerLimitMs;
         if (lobby.settled() || lobby.state() == Lobby::State::Unavailable ||
@@ -110,7 +102,7 @@ bool listRooms(const std::string& lobbyAddress, std::vector<LobbyRoom>& rooms,
         error = "SERVIDOR INDISPONÍVEL";
         return false;
     }
-    for (const Lobby::ListedRoom& r : lobby.openRooms(clockMs())) rooms.push_back(r.room);
+    for (const Lobby::ListedRoom& r : lobby.openRooms(loopNowMs())) rooms.push_back(r.room);
     lobby.withdraw();
     return true;
 }

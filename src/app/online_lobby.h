@@ -44,11 +44,14 @@ class RoomSearch {
     Outcome poll(std::int64_t nowMs);
     const LobbyRoom& room() const { return *lobby_.found(); }
     const std::string& failure() const { return failure_; }
+    // The failure is the host's build differing from ours.
+    bool refused() const { return refused_; }
     std::uint64_t badMessages() const { return lobby_.badMessages(); }
 
   private:
     Lobby lobby_;
     std::string failure_;
+    bool refused_ = false;
     std::int64_t deadlineMs_ = 0;
 };
 

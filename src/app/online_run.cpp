@@ -245,11 +245,8 @@ void OnlineMode::findRoom(TickLoop& loop) {
     }
     if (outcome == RoomSearch::Outcome::Failed) {
         const std::string& why = search_->failure();
-        const bool refused = why.find("VERSÃO") != std::string::npos ||
-                             why.find("PROTOCOLO") != std::string::npos ||
-                             why.find("DADOS") != std::string::npos;
         status_ = 1;
-        return refused ? showFailure("CONEXÃO RECUSADA", why) : showFailure(why, "");
+        return search_->refused() ? showFailure("CONEXÃO RECUSADA", why) : showFailure(why, "");
     }
     SessionOptions so;
     std::string error;

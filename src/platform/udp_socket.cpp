@@ -33,6 +33,10 @@ std::string dotted(std::uint32_t ip) {
 
 } // namespace
 
+std::string NetAddress::ipText() const {
+    return dotted(ip);
+}
+
 std::string NetAddress::text() const {
     return dotted(ip) + ":" + std::to_string(port);
 }

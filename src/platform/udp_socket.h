@@ -10,6 +10,8 @@ struct NetAddress {
     std::uint32_t ip = 0; // host byte order
     std::uint16_t port = 0;
     bool operator==(const NetAddress&) const = default;
+    // "192.168.1.10"
+    std::string ipText() const;
     // "192.168.1.10:7000"
     std::string text() const;
 };

@@ -39,13 +39,6 @@ class LobbyPlay : public ::testing::Test {
                                                 "/host.txt --record " + dir + "/host.tvr " + extra);
     }
 
-    // The code the host's trace names once the broker holds its room.
-    static std::string codeOf(BackgroundGame& host) {
-        if (!host.waitForOutput(" lobby code ", 10000)) return {};
-        const std::string out = host.out();
-        return out.substr(out.find(" lobby code ") + 12, roomCodeLength);
-    }
-
     std::string joinArgs(const std::string& code, int ticks) const {
         return "--join-code " + code + " --lobby " + broker.address() +
                " --headless --trace --stats --ticks " + std::to_string(ticks);
@@ -88,7 +81,7 @@ void publishJunk(const std::string& brokerAddress, const std::string& hostCode) 
 TEST_F(LobbyPlay, AHostAndAJoinerByCodePlayAndAgreeAndTheRoomGoesAfter) {
     const int ticks = 400;
     auto host = startHost(ticks);
-    const std::string code = codeOf(*host);
+    const std::string code = lobbyCodeOf(*host);
     ASSERT_EQ(code.size(), roomCodeLength) << host->out();
 
     const GameRun listed = rooms();
@@ -119,7 +112,7 @@ class PackagedLobby : public LobbyPlay {
 TEST_F(PackagedLobby, TheGameHostsListsAndJoinsThroughItsConfiguration) {
     const int ticks = 200;
     auto host = startHost(ticks);
-    const std::string code = codeOf(*host);
+    const std::string code = lobbyCodeOf(*host);
     ASSERT_FALSE(code.empty()) << host->out();
     EXPECT_NE(rooms().out.find(code), std::string::npos);
     const GameRun j = runGame(joinArgs(code, ticks));
@@ -131,7 +124,7 @@ TEST_F(PackagedLobby, TheGameHostsListsAndJoinsThroughItsConfiguration) {
 
 TEST_F(LobbyPlay, AKilledHostsRoomLeavesTheList) {
     auto host = startHost(5000);
-    const std::string code = codeOf(*host);
+    const std::string code = lobbyCodeOf(*host);
     ASSERT_FALSE(code.empty()) << host->out();
     ASSERT_NE(rooms().out.find(code), std::string::npos);
     host->signal(SIGKILL);
@@ -150,7 +143,7 @@ TEST_F(LobbyPlay, ACodeNobodyHoldsAndAFullRoomAreTold) {
 
     const int ticks = 600;
     auto host = startHost(ticks);
-    const std::string code = codeOf(*host);
+    const std::string code = lobbyCodeOf(*host);
     ASSERT_FALSE(code.empty()) << host->out();
     BackgroundGame second(joinArgs(code, ticks));
     ASSERT_TRUE(second.waitForOutput(" net 100 ", 15000)) << second.out();
@@ -166,7 +159,7 @@ TEST_F(LobbyPlay, ACodeNobodyHoldsAndAFullRoomAreTold) {
 // lobby is back once it answers again.
 TEST_F(LobbyPlay, AFrozenBrokerIsToldAndForgottenWhenItThaws) {
     auto host = startHost(300);
-    const std::string code = codeOf(*host);
+    const std::string code = lobbyCodeOf(*host);
     ASSERT_FALSE(code.empty()) << host->out();
     broker.freeze(true);
     const GameRun frozen = rooms();
@@ -188,7 +181,7 @@ TEST_F(LobbyPlay, ABrokerStoppedMidWaitIsToldAndTheHostStillPlays) {
     BackgroundGame host("--host " + std::to_string(port) + " --lobby " + broker.address() +
                         " --headless --trace --ticks " + std::to_string(ticks) + " --script " +
                         dir + "/host.txt");
-    const std::string code = codeOf(host);
+    const std::string code = lobbyCodeOf(host);
     ASSERT_FALSE(code.empty()) << host.out();
     broker.stop();
 
@@ -210,7 +203,7 @@ TEST_F(LobbyPlay, ABrokerStoppedMidWaitIsToldAndTheHostStillPlays) {
 TEST_F(LobbyPlay, JunkOnTheGamesTopicsIsDroppedAndCountedAndTheSessionIsUnharmed) {
     const int ticks = 300;
     auto host = startHost(ticks);
-    const std::string code = codeOf(*host);
+    const std::string code = lobbyCodeOf(*host);
     ASSERT_FALSE(code.empty()) << host->out();
     publishJunk(broker.address(), code);
 

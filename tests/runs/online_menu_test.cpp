@@ -118,9 +118,8 @@ TEST(OnlineMenu, AJoinerTypingARoomsCodeFindsItInTheLobbyAndPlays) {
     const std::string common = " --headless --trace --ticks " + std::to_string(ticks);
     BackgroundGame host("--host 0 --lobby " + broker.address() + common + " --script " + dir +
                         "/host.txt");
-    ASSERT_TRUE(host.waitForOutput(" lobby code ", 10000)) << host.out();
-    const std::string out = host.out();
-    const std::string code = out.substr(out.find(" lobby code ") + 12, roomCodeLength);
+    const std::string code = lobbyCodeOf(host);
+    ASSERT_FALSE(code.empty()) << host.out();
     Script join = toOnlineRow(1);
     join.type(code).tap("RETURN");
     std::ofstream(dir + "/join.txt") << join.text();
@@ -142,7 +141,7 @@ TEST(OnlineMenu, AJoinerPickingARoomFromTheListPlaysIt) {
     const std::string common = " --headless --trace --ticks " + std::to_string(ticks);
     BackgroundGame host("--host 0 --lobby " + broker.address() + common + " --script " + dir +
                         "/host.txt");
-    ASSERT_TRUE(host.waitForOutput(" lobby code ", 10000)) << host.out();
+    ASSERT_FALSE(lobbyCodeOf(host).empty()) << host.out();
     Script join = toOnlineRow(2);
     join.wait(40).tap("Z");
     std::ofstream(dir + "/join.txt") << join.text();

@@ -6,6 +6,9 @@
 #include <iterator>
 #include <sstream>
 
+#include "app/lobby_room.h"
+#include "game_runner.h"
+
 std::uint16_t testPort(int k) {
     return static_cast<std::uint16_t>(20000 + (getpid() % 5000) * 8 + k);
 }
@@ -41,4 +44,10 @@ std::vector<std::string> netLines(const std::string& out) {
 std::vector<std::uint8_t> fileBytes(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(f), {}};
+}
+
+std::string lobbyCodeOf(BackgroundGame& host) {
+    if (!host.waitForOutput(" lobby code ", 10000)) return {};
+    const std::string out = host.out();
+    return out.substr(out.find(" lobby code ") + 12, roomCodeLength);
 }

@@ -22,3 +22,8 @@ std::string playerScript(int from, int ticks, bool host);
 std::vector<std::string> netLines(const std::string& out);
 
 std::vector<std::uint8_t> fileBytes(const std::string& path);
+
+class BackgroundGame;
+// The room code a host's trace names once the lobby holds its room (within 10 s); empty
+// when it names none.
+std::string lobbyCodeOf(BackgroundGame& host);
